@@ -1,0 +1,129 @@
+// The race: Start, the race tick and Reset.
+#include "window/main_form.h"
+
+#include "core/fly_table.h"
+#include "core/geometry.h"
+#include "core/random_generator.h"
+#include "core/sound_cues.h"
+#include "platform/dialogs.h"
+#include "platform/game_timer.h"
+#include "window/components/grad_label.h"
+#include "window/components/graphic_label.h"
+#include "window/components/picture.h"
+#include "window/components/speed_button.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QString kGameOverMessage = QStringLiteral("Game Over - Click on Update\r\nto Record Game");
+
+void enableFlyButtons(TMainForm& f, bool enabled)
+{
+    for (int n = 1; n <= 6; ++n)
+        flyRow(f, n).button->setEnabled(enabled);
+}
+
+bool gameIsOver(const TMainForm& f)
+{
+    return f.racecap->caption() == f.racefix->text();
+}
+
+} // namespace
+
+void TMainForm::starterClick()
+{
+    grand->setAngle(geometry::kTitleRaceAngle);
+    if (P1edit->text().isEmpty())
+        P1edit->setText("Player1");
+    if (P2edit->text().isEmpty())
+        P2edit->setText("Player2");
+    halving = true;
+    PlayCue(kCueStarter);
+    winpts = stakes::kSpiderWin;
+    losepts = stakes::kSpiderLose;
+    if (!spiderbox->isChecked()) {
+        timespider->stop();
+        winpts = stakes::kWin;
+        losepts = stakes::kLose;
+    }
+    PlaceSpider();
+    if (spiderbox->isChecked()) {
+        timespider->start();
+        spider->show();
+    }
+    ++racenum;
+    racecap->setCaption(QString::number(racenum));
+    howmany->setCaption("of " + racefix->text());
+    if (racenum > stakes::kMaxRaceNumber) {
+        racenum = 0;
+        racecap->setCaption("0");
+    }
+    if (Flyfast->isChecked())
+        flystep = 34;
+    if (flyslow->isChecked())
+        flystep = 19;
+    if (flymedium->isChecked())
+        flystep = 26;
+    racing = true;
+    Timer1->start();
+    enableFlyButtons(*this, false);
+    reset->setEnabled(false);
+    starter->setEnabled(false);
+}
+
+void TMainForm::Timer1Timer()
+{
+    MixSeed(sys.clock);
+    for (int n = 1; n <= 6; ++n) {
+        TImage* fly = flyRow(*this, n).picture;
+        fly->move(fly->x(), fly->y() - RandomBelow(flystep));
+    }
+    for (int n = 1; n <= 6; ++n) {
+        if (!racing || flyRow(*this, n).picture->y() >= geometry::kWinningLine)
+            continue;
+        winner->setCaption(QString::number(n));
+        PlayCue(kCueStarter + n);
+        racing = false;
+        Timer1->stop();
+        reset->setEnabled(true);
+        ScoreRace();
+    }
+}
+
+void TMainForm::resetClick()
+{
+    if (gameIsOver(*this)) {
+        reset->setEnabled(false);
+        starter->setEnabled(false);
+    }
+    ComputerPick();
+    grand->setAngle(geometry::kTitleRestAngle);
+    PlayCue(kCueReset);
+    killsound = true;
+    for (int n = 1; n <= 6; ++n) {
+        TImage* fly = flyRow(*this, n).picture;
+        fly->show();
+        fly->setEnabled(true);
+        fly->move(geometry::kFlyColumns[n], geometry::kFlyLayoutTop);
+    }
+    spider->move(spider->x(), geometry::kSpiderStartTop);
+    timespider->stop();
+    for (int n = 1; n <= 6; ++n) {
+        TImage* fly = flyRow(*this, n).picture;
+        fly->move(fly->x(), geometry::kFlyStartTop);
+    }
+    enableFlyButtons(*this, true);
+    starter->setEnabled(true);
+    winner->setCaption("");
+    if (gameIsOver(*this)) {
+        sys.dialogs.message(kGameOverMessage);
+        PlayCue(kCueReset);
+        starter->setEnabled(false);
+        reset->setEnabled(false);
+        hfame->setEnabled(true);
+        hfameClick();
+    }
+}

@@ -1,0 +1,83 @@
+// The spider: where it drops, its descent and catch, its box, and the caption line.
+#include "window/main_form.h"
+
+#include "core/fly_table.h"
+#include "core/geometry.h"
+#include "core/points.h"
+#include "core/random_generator.h"
+#include "core/sound_cues.h"
+#include "platform/game_timer.h"
+#include "window/colours.h"
+#include "window/components/grad_label.h"
+#include "window/components/picture.h"
+#include "window/fonts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+void TMainForm::PlaceSpider()
+{
+    const int draw = RandomBelow(11);
+    const int left = draw < 6 ? geometry::kSpiderColumns[draw + 1] : geometry::kSpiderOffWall;
+    spider->move(left, spider->y());
+}
+
+void TMainForm::timespiderTimer()
+{
+    spider->move(spider->x(), spider->y() + geometry::kSpiderStep);
+    if (spider->y() >= geometry::kSpiderBottom) {
+        // This tick still tests the flies.
+        timespider->stop();
+        spider->hide();
+    }
+    for (int n = 1; n <= 6; ++n) {
+        const int reach = spider->y() + spider->height() - geometry::kSpiderReachShort;
+        FlyRow fly = flyRow(*this, n);
+        if (reach < fly.picture->y() || spider->x() != geometry::kSpiderColumns[n])
+            continue;
+        fly.picture->hide();
+        fly.picture->move(geometry::kParkedLeft, geometry::kParkedTop);
+        if (spiderbox->isChecked()) {
+            if (fly.button->isChecked() && halving) {
+                fly.points = halvePoints(fly.points);
+                halving = false;
+            }
+            fly.pointsLabel->setCaption(pointsText(fly.points));
+        }
+        if (killsound)
+            PlayCue(kCueSpiderKill);
+        killsound = false;
+    }
+}
+
+static void setSpiderBoxLook(QCheckBox* box, int pixelHeight, unsigned style, const QColor& colour)
+{
+    box->setFont(gameFont(Face::ArialBlack, pixelHeight, style));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    box->setPalette(pal);
+}
+
+void TMainForm::spiderboxClick()
+{
+    if (spiderbox->isChecked()) {
+        setCaption(captionLine(true));
+        spiderbox->setText("Awake!");
+        PlayCue(kCueDemonLaugh);
+        setSpiderBoxLook(spiderbox, 27, Bold, colours::red); // 20 point
+        flyspeed->setFocus();
+        spiderbox->setEnabled(false);
+    } else {
+        spiderbox->setText("Sleeping");
+        setCaption(captionLine(false));
+        setSpiderBoxLook(spiderbox, 19, Regular, colours::black); // 14 point
+        flyspeed->setFocus();
+    }
+}
+
+QString TMainForm::captionLine(bool spiderAwake) const
+{
+    return "Top Score is " + score1->caption() + " by " + name1->caption()
+        + (spiderAwake ? " - Spider is Awake!" : " - Spider is Sleeping");
+}

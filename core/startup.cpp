@@ -1,0 +1,152 @@
+// Start-up and shutdown of the window.
+#include "window/main_form.h"
+
+#include "core/geometry.h"
+#include "core/points.h"
+#include "core/random_generator.h"
+#include "platform/handler_guard.h"
+#include "platform/hint_delay.h"
+#include "platform/list_file.h"
+#include "window/colours.h"
+#include "window/components/color_button.h"
+#include "window/components/grad_label.h"
+#include "window/components/jv_shape.h"
+#include "window/components/new_panel.h"
+#include "window/components/panel.h"
+#include "window/components/scrolling_credits.h"
+#include "window/components/shape_control.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <functional>
+
+namespace {
+
+const QString kGamesFile = QStringLiteral("flies.pkg");
+const QString kNamesFile = QStringLiteral("flies.pgk");
+
+void setBaseColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+// Loads one list file into items. After a failure the report is shown and
+// start-up goes on; a file that exists but could not be read is then not
+// written back, so it never becomes an empty list.
+static void loadList(const Platform& sys, const QString& name, const std::function<void(const QStringList&)>& fill,
+                     bool& writable)
+{
+    const QString path = QDir(sys.workingFolder).filePath(name);
+    runGuarded(sys.dialogs, [&] {
+        try {
+            fill(loadListFile(path, name));
+        } catch (const GameError&) {
+            writable = !QFileInfo::exists(path);
+            throw;
+        }
+    });
+}
+
+static void saveList(const Platform& sys, const QString& name, const QStringList& items)
+{
+    runGuarded(sys.dialogs, [&] { saveListFile(QDir(sys.workingFolder).filePath(name), name, items); });
+}
+
+static QStringList itemsOf(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+static QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+void TMainForm::FormCreate()
+{
+    // Qt paints every widget off screen first, so the moving flies never flicker.
+    MixSeed(sys.clock);
+    R1->setChecked(true);
+    R2->setChecked(true);
+    many1->setChecked(true);
+    pickp1 = false;
+    pickp2 = false;
+    loadList(sys, kGamesFile, [this](const QStringList& items) {
+        listgames->clear();
+        listgames->addItems(items);
+    }, gamesListWritable);
+    loadList(sys, kNamesFile, [this](const QStringList& items) {
+        const QString shown = Names->currentText();
+        Names->clear();
+        Names->addItems(items);
+        Names->setCurrentIndex(-1);
+        Names->setEditText(shown);
+    }, namesListWritable);
+    flywins.fill(0);
+    scorelabs = { nullptr, score1, score2, score3, score4, score5 };
+    namelabs = { nullptr, name1, name2, name3, name4, name5 };
+    racelabs = { nullptr, race1, race2, race3, race4, race5 };
+
+    Panel1->setColor(colours::gold);
+    nextbott->setColor(colours::gold);
+    toptotals->setColor(colours::parchment);
+    helper->setBackground(colours::cream);
+    respanel->setColor(colours::gold);
+    confpan->setColor(colours::cream);
+    NewPanel1->setColor(colours::cream);
+    jvShape4->setSecondColor(colours::cream);
+    setBaseColour(listgames, colours::cream);
+    addthis->setColor(colours::cream);
+    setBaseColour(Names, colours::cream);
+    L1->setBrushColor(colours::cream);
+    L2->setBrushColor(colours::cream);
+    for (TGradLabel* label : { TsLabel, oklabel, racelabel, namelabel, scorelabel, confok })
+        label->setFontColor(colours::cream);
+
+    sounds->setChecked(true);
+    killsound = true;
+    halving = true;
+    racenum = 0;
+    flystep = 8;
+    p1score = stakes::kStartPoints;
+    p2score = stakes::kStartPoints;
+    addscore->setCaption(pointsText(p1score));
+    SeedFromClock(sys.clock);
+    setHintDelay(10);
+    LoadTopScores();
+}
+
+void TMainForm::FormShow()
+{
+    Names->setFocus();
+    LoadTopScores();
+    const QString first = Names->itemText(0); // a missing item reads as empty text
+    if (first.size() >= 2)
+        P1edit->setText(first);
+    const QString second = Names->itemText(1);
+    if (second.size() >= 2)
+        P2edit->setText(second);
+    setCaption(captionLine(false));
+}
+
+void TMainForm::FormDestroy()
+{
+    if (gamesListWritable)
+        saveList(sys, kGamesFile, itemsOf(listgames));
+    if (namesListWritable)
+        saveList(sys, kNamesFile, itemsOf(Names));
+}

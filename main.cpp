@@ -1,0 +1,31 @@
+// Tollivane: six flies race up a wall while two players bet on them.
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/qt_sound_player.h"
+#include "platform/session_end.h"
+#include "platform/system_clock.h"
+#include "window/main_form.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tollivane");
+    QApplication::setApplicationDisplayName("Tollivane");
+
+    RealSystemClock clock;
+    QtSoundPlayer sound;
+    QtDialogs dialogs;
+    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR) };
+
+    int result = 0;
+    {
+        TMainForm form(platform);
+        closeOnSessionEnd(form);
+        form.show();
+        result = app.exec();
+    } // the window is destroyed here, which writes the lists back
+    return result;
+}

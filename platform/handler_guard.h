@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/game_error.h"
+
+#include <QObject>
+#include <exception>
+#include <utility>
+
+// Runs one handler; an error that leaves it is shown in the error box, the
+// handler's remaining steps are skipped and the game goes on.
+template <typename Handler>
+void runGuarded(Dialogs& dialogs, Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const GameError& e) {
+        dialogs.error(e.message());
+    } catch (const std::exception& e) {
+        dialogs.error(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// Connects a signal to a handler through the guard. Every handler of the
+// window is connected this way.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(Dialogs& dialogs, Sender* sender, Signal signal,
+                                       QObject* context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [&dialogs, handler](auto&&...) {
+        runGuarded(dialogs, handler);
+    });
+}

@@ -1,0 +1,24 @@
+#include "platform/system_clock.h"
+
+#include <QDateTime>
+#include <ctime>
+#include <unistd.h>
+
+uint32_t RealSystemClock::processId() const
+{
+    return static_cast<uint32_t>(::getpid());
+}
+
+uint32_t RealSystemClock::tickCount() const
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const uint64_t ms = uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(ms); // wraps like a 32-bit tick counter
+}
+
+TimeOfDay RealSystemClock::utcTimeOfDay() const
+{
+    const QTime t = QDateTime::currentDateTimeUtc().time();
+    return { t.hour(), t.minute(), t.second(), t.msec() };
+}

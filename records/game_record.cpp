@@ -1,0 +1,3 @@
+#include "window/main_form.h"
+
+void TMainForm::addthisClick() {}

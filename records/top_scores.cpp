@@ -1,0 +1,4 @@
+#include "window/main_form.h"
+
+void TMainForm::LoadTopScores() {}
+void TMainForm::EnterTopScore() {}

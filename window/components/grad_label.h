@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// The outline label: its caption on one line, left-aligned and clipped, in the
+// font colour inside a 1-pixel outline, over an optional shadow. No
+// background: what lies below shows around the letters.
+class TGradLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGradLabel(QWidget* parent = nullptr);
+
+    QString caption() const { return text; }
+    void setCaption(const QString& caption);
+    QColor fontColor() const { return textColor; }
+    void setFontColor(const QColor& color);
+    void setOutlineColor(const QColor& color);
+    void setShadow(bool on);
+    bool hasShadow() const { return shadowOn; }
+    void setShadowColor(const QColor& color);
+    void setShadowDepth(int depth);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString text;
+    QColor textColor = Qt::white;
+    QColor outlineColor = Qt::black;
+    QColor shadowColor = Qt::black;
+    bool shadowOn = true;
+    int shadowDepth = 1;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// The gradient shape: an even gradient from the brush colour to the second
+// colour, top to bottom or from the top-right corner to the bottom-left one,
+// outlined by a 1-pixel line in the pen colour.
+class TjvShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Direction { Vertical, Diagonal };
+    explicit TjvShape(QWidget* parent = nullptr);
+    void setGradient(const QColor& first, const QColor& second, Direction direction);
+    void setSecondColor(const QColor& color);
+    QColor secondColor() const { return second; }
+    void setPenColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor first = Qt::black;
+    QColor second = Qt::gray;
+    QColor pen = Qt::black;
+    Direction direction = Direction::Vertical;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A panel: from its edge inwards an optional 2-pixel sunken edge (single
+// border), a raised outer bevel, a band of its colour, an inner bevel, then
+// its interior in its colour.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { Lowered, Raised };
+    explicit TPanel(QWidget* parent = nullptr);
+
+    QColor color() const { return fill; }
+    void setColor(const QColor& color);
+    void setBevels(int bevelWidth, Bevel inner, int borderWidth, bool singleBorder);
+    // The rectangle inside both bevels and the border band.
+    QRect interior() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    virtual QColor highlightColor() const;
+    virtual QColor shadowColor() const;
+
+private:
+    QColor fill;
+    int bevelWidth = 1;
+    Bevel inner = Bevel::Lowered;
+    int borderWidth = 0;
+    bool singleBorder = false;
+};

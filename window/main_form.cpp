@@ -1,0 +1,28 @@
+#include "window/main_form.h"
+
+#include "platform/handler_guard.h"
+
+
+TMainForm::TMainForm(const Platform& platform)
+    : TVevarForm(QSize(896, 688)), sys(platform)
+{
+    setObjectName("MainForm");
+    setCaption("Tollivane-Spider is Sleeping");
+    createControls();
+    bindEvents();
+    runGuarded(sys.dialogs, [this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm()
+{
+    runGuarded(sys.dialogs, [this] { FormDestroy(); });
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    TVevarForm::showEvent(event);
+    if (!shown) {
+        shown = true;
+        runGuarded(sys.dialogs, [this] { FormShow(); });
+    }
+}

@@ -1,0 +1,119 @@
+// Binds every event of the window to its handler, each through the guard,
+// and sets the tab order.
+#include "window/main_form.h"
+
+#include "platform/game_timer.h"
+#include "platform/handler_guard.h"
+#include "window/event_hook.h"
+#include "window/components/align_edit.h"
+#include "window/components/color_button.h"
+#include "window/components/grad_label.h"
+#include "window/components/shape_control.h"
+#include "window/components/speed_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace {
+
+// A radio group offers one tab stop: the selected button.
+void keepTabStopOnSelected(QRadioButton* button)
+{
+    QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+        if (!checked)
+            return;
+        for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
+
+// The focus leaving an edit for another control of the window; a menu or
+// another window taking it for a moment does not count.
+bool leavesForAnotherControl(QEvent* event)
+{
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void TMainForm::bindEvents()
+{
+    Dialogs& d = sys.dialogs;
+    auto onSelected = [&](QRadioButton* button, void (TMainForm::*handler)()) {
+        keepTabStopOnSelected(button);
+        QObject::connect(button, &QRadioButton::toggled, this, [this, &d, handler](bool checked) {
+            if (checked)
+                runGuarded(d, [this, handler] { (this->*handler)(); });
+        });
+    };
+    auto onClick = [&](auto* sender, auto signal, void (TMainForm::*handler)()) {
+        connectGuarded(d, sender, signal, this, [this, handler] { (this->*handler)(); });
+    };
+    auto onEvent = [&](QObject* watched, QEvent::Type type, std::function<void(QEvent*)> handler) {
+        new EventHook(watched, type, [&d, handler](QEvent* e) { runGuarded(d, [&] { handler(e); }); });
+    };
+
+    onClick(Timer1, &QTimer::timeout, &TMainForm::Timer1Timer);
+    onClick(timespider, &QTimer::timeout, &TMainForm::timespiderTimer);
+    onClick(starter, &TSpeedButton::clicked, &TMainForm::starterClick);
+    onClick(reset, &TSpeedButton::clicked, &TMainForm::resetClick);
+    onSelected(R1, &TMainForm::R1Click);
+    onSelected(R2, &TMainForm::R2Click);
+    onSelected(R3, &TMainForm::R3Click);
+    onSelected(R4, &TMainForm::R4Click);
+    onSelected(R5, &TMainForm::R5Click);
+    onSelected(R6, &TMainForm::R6Click);
+    onClick(windisp, &TGradLabel::doubleClicked, &TMainForm::windispDblClick);
+    onClick(addscore, &TGradLabel::clicked, &TMainForm::addscoreClick);
+    onClick(playcomp, &QCheckBox::toggled, &TMainForm::playcompClick);
+    onClick(spiderbox, &QCheckBox::toggled, &TMainForm::spiderboxClick);
+    onClick(addthis, &TColorButton::clicked, &TMainForm::addthisClick);
+    onEvent(P1edit, QEvent::MouseButtonPress, [this](QEvent*) { P1editClick(); });
+    onEvent(P2edit, QEvent::MouseButtonPress, [this](QEvent*) { P2editClick(); });
+    onEvent(P1edit, QEvent::FocusOut, [this](QEvent* e) {
+        if (leavesForAnotherControl(e))
+            P1editExit();
+    });
+    onEvent(P2edit, QEvent::FocusOut, [this](QEvent* e) {
+        if (leavesForAnotherControl(e))
+            P2editExit();
+    });
+    connectGuarded(d, Names, &QComboBox::activated, this, [this] { NamesClick(Names->currentIndex()); });
+    for (QObject* keyTarget : { static_cast<QObject*>(Names), static_cast<QObject*>(Names->lineEdit()) })
+        onEvent(keyTarget, QEvent::KeyPress, [this](QEvent* e) { NamesKeyDown(static_cast<QKeyEvent*>(e)->key()); });
+    onClick(L1, &TLMDShapeControl::clicked, &TMainForm::L2Click);
+    onClick(L2, &TLMDShapeControl::clicked, &TMainForm::L2Click);
+    onClick(sound, &TSpeedButton::clicked, &TMainForm::soundClick);
+    onClick(showres, &TSpeedButton::clicked, &TMainForm::showresClick);
+    onClick(hfame, &TSpeedButton::clicked, &TMainForm::hfameClick);
+    onClick(helpbutton, &TSpeedButton::clicked, &TMainForm::helpbuttonClick);
+    onClick(confok, &TGradLabel::clicked, &TMainForm::confokClick);
+    onClick(oklabel, &TGradLabel::clicked, &TMainForm::oklabelClick);
+    onSelected(many1, &TMainForm::many1Click);
+    onSelected(many2, &TMainForm::many2Click);
+    onSelected(many3, &TMainForm::many3Click);
+    onSelected(many4, &TMainForm::many4Click);
+    onSelected(many5, &TMainForm::many5Click);
+    onSelected(many6, &TMainForm::many6Click);
+    onSelected(many7, &TMainForm::many7Click);
+    for (QRadioButton* button : { flyslow, flymedium, Flyfast, sounds, RadioButton1 })
+        keepTabStopOnSelected(button);
+    for (QRadioButton* button : client()->findChildren<QRadioButton*>())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+
+    const QList<QWidget*> tabOrder {
+        ed1, ed2, ed3, ed4, ed5, ed6, Names,
+        flyslow, flymedium, Flyfast, spiderbox, sounds, RadioButton1, playcomp, racefix,
+        many1, many2, many3, many4, many5, many6, many7,
+        addthis, P1edit, P2edit, R3, R1, R5, R2, R4, R6, listgames,
+    };
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}

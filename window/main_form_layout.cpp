@@ -1,0 +1,380 @@
+// The window definition: every control with its name, parent, place, size,
+// caption, hint and font, created in painting order so that later controls
+// lie over earlier ones.
+#include "window/main_form.h"
+
+#include "window/colours.h"
+#include "window/fonts.h"
+#include "window/game_pictures.h"
+#include "window/help_text.h"
+#include "window/components/align_edit.h"
+#include "window/components/color_button.h"
+#include "window/components/grad_label.h"
+#include "window/components/graphic_label.h"
+#include "window/components/jv_shape.h"
+#include "window/components/new_panel.h"
+#include "window/components/panel.h"
+#include "window/components/picture.h"
+#include "window/components/scrolling_credits.h"
+#include "window/components/shape.h"
+#include "window/components/shape_control.h"
+#include "window/components/speed_button.h"
+#include "window/components/wave_list.h"
+#include "core/sound_cues.h"
+#include "platform/game_timer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+// Hints are written with CR LF line breaks; a tooltip breaks on LF.
+QString hintText(const char* hint)
+{
+    return QString::fromLatin1(hint).replace("\r\n", "\n");
+}
+
+template <typename W, typename... Args>
+W* place(QWidget* parent, const char* name, QRect geometry, Args&&... args)
+{
+    W* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
+TGradLabel* outlineLabel(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                         const QFont& font, const QColor& colour = colours::white)
+{
+    auto* label = place<TGradLabel>(parent, name, geometry);
+    label->setFont(font);
+    label->setFontColor(colour);
+    label->setCaption(QString::fromLatin1(caption));
+    return label;
+}
+
+TjvShape* barGradient(QWidget* parent, const char* name, const QColor& top, const QColor& bottom,
+                      const QColor& outline)
+{
+    auto* shape = place<TjvShape>(parent, name, QRect(6, 6, 884, 29));
+    shape->setGradient(top, bottom, TjvShape::Direction::Vertical);
+    shape->setPenColor(outline);
+    return shape;
+}
+
+TPanel* bar(QWidget* parent, const char* name, int top, const QColor& colour)
+{
+    auto* panel = place<TPanel>(parent, name, QRect(0, top, 896, 41));
+    panel->setBevels(3, TPanel::Bevel::Lowered, 0, false);
+    panel->setColor(colour);
+    return panel;
+}
+
+TShape* rule(QWidget* parent, const char* name, int top)
+{
+    auto* shape = place<TShape>(parent, name, QRect(0, top, 896, 13));
+    shape->setBrushColor(colours::black);
+    shape->setPen(colours::black, 4);
+    return shape;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const char* caption)
+{
+    auto* button = place<QRadioButton>(parent, name, geometry);
+    button->setText(QString::fromLatin1(caption));
+    return button;
+}
+
+QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const char* caption)
+{
+    auto* box = place<QGroupBox>(parent, name, geometry);
+    box->setTitle(QString::fromLatin1(caption));
+    return box;
+}
+
+TSpeedButton* speedButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                          const char* hint)
+{
+    auto* button = place<TSpeedButton>(parent, name, geometry);
+    button->setText(QString::fromLatin1(caption));
+    button->setToolTip(hintText(hint));
+    button->setFont(gameFont(Face::ArialBlack, 16));
+    return button;
+}
+
+QLabel* plainLabel(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                   const QFont& font, const QColor& colour)
+{
+    auto* label = place<QLabel>(parent, name, geometry, QString::fromLatin1(caption));
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+TAlignEdit* counterBox(QWidget* parent, const char* name, int left)
+{
+    auto* edit = place<TAlignEdit>(parent, name, QRect(left, 7, 25, 30));
+    edit->setReadOnly(true);
+    edit->setText("0");
+    edit->setFont(gameFont(Face::ArialBlack, 15));
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, colours::buttonFace);
+    edit->setPalette(pal);
+    return edit;
+}
+
+QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint)
+{
+    auto* edit = place<QLineEdit>(parent, name, QRect(left, 6, 129, 30));
+    edit->setFont(gameFont(Face::ArialBlack, 15));
+    edit->setToolTip(hintText(hint));
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, colours::white);
+    pal.setColor(QPalette::Text, colours::black);
+    edit->setPalette(pal);
+    return edit;
+}
+
+} // namespace
+
+void TMainForm::createControls()
+{
+    QWidget* form = client();
+    form->setFont(gameFont(Face::ArialBlack, 19));
+    QPalette formPalette = form->palette();
+    formPalette.setColor(QPalette::Window, colours::buttonFace);
+    formPalette.setColor(QPalette::Button, colours::buttonFace);
+    formPalette.setColor(QPalette::WindowText, colours::windowText);
+    form->setPalette(formPalette);
+    form->setAutoFillBackground(true);
+
+    const QFont arial21 = gameFont(Face::Arial, 21, Bold);
+    const QFont arial32 = gameFont(Face::Arial, 32, Bold);
+    const QFont black19 = gameFont(Face::ArialBlack, 19);
+
+    // The wall, drawn on the window's own surface.
+    Image1 = place<TImage>(form, "Image1", QRect(0, 54, 896, 539));
+    Image1->setPicture(wallPicture());
+    TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
+    const char* flyNames[] = { "fly1", "fly2", "fly3", "fly4", "fly5", "fly6" };
+    const int flyColumns[] = { 76, 220, 356, 496, 636, 780 };
+    for (int i = 0; i < 6; ++i) {
+        *flies[i] = place<TImage>(form, flyNames[i], QRect(flyColumns[i], 564, 57, 77));
+        (*flies[i])->setPicture(flyPicture());
+    }
+    Shape1 = rule(form, "Shape1", 41);
+    spider = place<TImage>(form, "spider", QRect(52, 64, 105, 105));
+    spider->setPicture(spiderPicture());
+    spider->hide();
+    grand = place<TLMDGraphicLabel>(form, "grand", QRect(152, 96, 1, 1));
+    grand->setFont(gameFont(Face::ArialBlack, 67, Bold | Italic));
+    grand->setFontColor(colours::blue);
+    grand->setCaption("Tollivane");
+    grand->setAngle(330);
+    grand->move(152, 96);
+    Shape2 = rule(form, "Shape2", 593);
+
+    // The name bar.
+    nextbott = bar(form, "nextbott", 606, colours::buttonFace);
+    jvShape2 = barGradient(nextbott, "jvShape2", colours::black, colours::gray, colours::buttonFace);
+    GradLabel9 = outlineLabel(nextbott, "GradLabel9", QRect(124, 8, 149, 41), "Player1 Name", arial21);
+    GradLabel10 = outlineLabel(nextbott, "GradLabel10", QRect(606, 8, 149, 41), "Player2 Name", arial21);
+    GradLabel11 = outlineLabel(nextbott, "GradLabel11", QRect(6, 8, 75, 41), "Fly No:", arial21);
+    GradLabel12 = outlineLabel(nextbott, "GradLabel12", QRect(766, 8, 75, 41), "Fly No:", arial21);
+    P2flycap = outlineLabel(nextbott, "P2flycap", QRect(854, 8, 35, 41), "0", arial21);
+    P1flycap = outlineLabel(nextbott, "P1flycap", QRect(94, 8, 27, 41), "0", arial21);
+    L1 = place<TLMDShapeControl>(nextbott, "L1", QRect(266, 6, 30, 29), TLMDShapeControl::Direction::Right);
+    L1->setCaption("S");
+    L2 = place<TLMDShapeControl>(nextbott, "L2", QRect(571, 6, 30, 29), TLMDShapeControl::Direction::Left);
+    L2->setCaption("   S");
+    for (TLMDShapeControl* arrow : { L1, L2 }) {
+        arrow->setFont(gameFont(Face::ArialBlack, 11));
+        arrow->setToolTip("Swap Names");
+        arrow->setBrushColor(colours::yellow);
+    }
+    Label8 = plainLabel(nextbott, "Label8", QRect(430, 14, 7, 15), "v", gameFont(Face::ArialBlack, 11), colours::white);
+    P1edit = nameBox(nextbott, "P1edit", 296, "Player1's Name Here");
+    P2edit = nameBox(nextbott, "P2edit", 440, "Player2's Name Here");
+
+    // The fly-choice box.
+    NewPanel1 = place<TNewPanel>(form, "NewPanel1", QRect(0, 178, 87, 295));
+    NewPanel1->setBevels(3, TPanel::Bevel::Lowered, 0, false);
+    NewPanel1->setBevelColors(colours::buttonHighlight, colours::buttonShadow);
+    NewPanel1->setColor(colours::white);
+    NewPanel1->setFont(black19);
+    GroupBox5 = groupBox(NewPanel1, "GroupBox5", QRect(16, 16, 57, 129), "P1");
+    GroupBox5->setToolTip(hintText("Player1 Chooses\r\nFly Here"));
+    R3 = radio(GroupBox5, "R3", QRect(8, 57, 41, 25), "&3");
+    R1 = radio(GroupBox5, "R1", QRect(8, 32, 41, 18), "&1");
+    R5 = radio(GroupBox5, "R5", QRect(8, 96, 41, 18), "&5");
+    GroupBox6 = groupBox(NewPanel1, "GroupBox6", QRect(16, 152, 57, 129), "P2");
+    GroupBox6->setToolTip(hintText("Player2 Chooses\r\nFly Here"));
+    R2 = radio(GroupBox6, "R2", QRect(8, 32, 41, 18), "&2");
+    R4 = radio(GroupBox6, "R4", QRect(8, 64, 41, 18), "&4");
+    R6 = radio(GroupBox6, "R6", QRect(8, 96, 41, 18), "&6");
+
+    // The games panel.
+    respanel = place<TNewPanel>(form, "respanel", QRect(0, 54, 896, 539));
+    respanel->setBevels(4, TPanel::Bevel::Raised, 3, false);
+    respanel->setBevelColors(colours::black, colours::black);
+    respanel->setColor(colours::yellow);
+    respanel->hide();
+    listgames = place<QListWidget>(respanel, "listgames", QRect(11, 11, 874, 517));
+    listgames->setFont(gameFont(Face::ArialBlack, 15));
+    listgames->setFrameShape(QFrame::NoFrame);
+
+    // The command bar.
+    Panel2 = bar(form, "Panel2", 647, colours::buttonFace);
+    Panel2->setFont(black19);
+    jvShape3 = barGradient(Panel2, "jvShape3", colours::gray, colours::black, colours::black);
+    starter = speedButton(Panel2, "starter", QRect(8, 8, 69, 25), "&Start", "Start Race");
+    reset = speedButton(Panel2, "reset", QRect(76, 8, 69, 25), "&Reset", "Return to Start");
+    helpbutton = speedButton(Panel2, "helpbutton", QRect(820, 8, 69, 25), "&Help", "Show/Hide\r\nHelp");
+    hfame = speedButton(Panel2, "hfame", QRect(752, 8, 69, 25), "&Board", "Top Scores Board");
+    hfame->setEnabled(false);
+    sound = speedButton(Panel2, "sound", QRect(682, 8, 71, 25), "&Config", "Configure Game\r\n");
+    const char* counterLabels[] = { "Label2", "Label3", "Label4", "Label5", "Label6", "Label7" };
+    QLabel** labels[] = { &Label2, &Label3, &Label4, &Label5, &Label6, &Label7 };
+    for (int i = 0; i < 6; ++i)
+        *labels[i] = plainLabel(Panel2, counterLabels[i], QRect(152 + 56 * i, 7, 13, 27),
+                                QByteArray::number(i + 1).constData(), black19, colours::yellow);
+    showres = speedButton(Panel2, "showres", QRect(610, 8, 71, 25), "&Games",
+                          "Record of\r\nGames Played\r\nShow/Hide");
+    ed1 = counterBox(Panel2, "ed1", 172);
+    ed2 = counterBox(Panel2, "ed2", 228);
+    ed3 = counterBox(Panel2, "ed3", 284);
+    ed4 = counterBox(Panel2, "ed4", 340);
+    ed5 = counterBox(Panel2, "ed5", 396);
+    ed6 = counterBox(Panel2, "ed6", 452);
+    Names = place<QComboBox>(Panel2, "Names", QRect(480, 8, 126, 30));
+    Names->setEditable(true);
+    Names->setInsertPolicy(QComboBox::NoInsert);
+    Names->setFont(gameFont(Face::ArialBlack, 15));
+    Names->setToolTip("Stored Names");
+    Names->setEditText("NameList");
+
+    // The top bar.
+    Panel1 = bar(form, "Panel1", 0, colours::yellow);
+    jvShape1 = barGradient(Panel1, "jvShape1", colours::black, colours::gray, colours::black);
+    windisp = outlineLabel(Panel1, "windisp", QRect(4, 8, 157, 41), "The Winner is :", arial21);
+    windisp->setShadow(false);
+    ptslabel = outlineLabel(Panel1, "ptslabel", QRect(236, 8, 85, 41), "Player1", arial21);
+    winner = outlineLabel(Panel1, "winner", QRect(168, 0, 37, 41), "", arial32);
+    addscore = outlineLabel(Panel1, "addscore", QRect(320, 1, 97, 41), "10000", arial32);
+    GradLabel1 = outlineLabel(Panel1, "GradLabel1", QRect(672, 8, 65, 41), "Race:", arial21);
+    racecap = outlineLabel(Panel1, "racecap", QRect(735, 0, 50, 41), "0", arial32);
+    GradLabel7 = outlineLabel(Panel1, "GradLabel7", QRect(588, 8, 85, 41), "Player2", arial21);
+    tot2 = outlineLabel(Panel1, "tot2", QRect(480, 1, 113, 41), "10000", arial32);
+    GradLabel13 = outlineLabel(Panel1, "GradLabel13", QRect(438, 8, 22, 41), "V", arial21);
+    howmany = outlineLabel(Panel1, "howmany", QRect(792, 0, 97, 41), "", arial32);
+
+    // The configuration panel.
+    confpan = place<TPanel>(form, "confpan", QRect(104, 61, 709, 530));
+    confpan->setBevels(4, TPanel::Bevel::Lowered, 2, true);
+    confpan->setColor(colours::white);
+    confpan->hide();
+    confok = outlineLabel(confpan, "confok", QRect(508, 144, 157, 105), "OK",
+                          gameFont(Face::Arial, 59, Bold | Underline));
+    confok->setToolTip("Click to Close");
+    flyspeed = groupBox(confpan, "flyspeed", QRect(20, 24, 185, 165), "FlySpeed");
+    flyspeed->setFocusPolicy(Qt::NoFocus);
+    flyslow = radio(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
+    flymedium = radio(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
+    Flyfast = radio(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
+    flymedium->setChecked(true);
+    GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");
+    spiderbox = place<QCheckBox>(GroupBox1, "spiderbox", QRect(12, 66, 165, 25));
+    spiderbox->setText("Sleeping");
+    GroupBox2 = groupBox(confpan, "GroupBox2", QRect(20, 204, 185, 133), "Sounds");
+    sounds = radio(GroupBox2, "sounds", QRect(12, 44, 145, 17), "sounds On");
+    RadioButton1 = radio(GroupBox2, "RadioButton1", QRect(12, 88, 145, 17), "sounds Off");
+    GroupBox7 = groupBox(confpan, "GroupBox7", QRect(216, 24, 185, 164), "Play Computer");
+    playcomp = place<QCheckBox>(GroupBox7, "playcomp", QRect(16, 72, 97, 25));
+    playcomp->setText("Play");
+    GroupBox8 = groupBox(confpan, "GroupBox8", QRect(216, 204, 185, 303), "Races");
+    racefix = place<QLineEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
+    racefix->setReadOnly(true);
+    const char* raceNames[] = { "many1", "many2", "many3", "many4", "many5", "many6", "many7" };
+    const char* raceCaptions[] = { "10", "20", "30", "40", "50", "75", "100" };
+    const int raceTops[] = { 80, 112, 144, 176, 208, 239, 267 };
+    QRadioButton** raceButtons[] = { &many1, &many2, &many3, &many4, &many5, &many6, &many7 };
+    for (int i = 0; i < 7; ++i)
+        *raceButtons[i] = radio(GroupBox8, raceNames[i], QRect(16, raceTops[i], 113, 17), raceCaptions[i]);
+    for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
+                                                        spiderbox, GroupBox2 })
+        w->setFont(black19);
+
+    createBoardPanelControls();
+
+    Timer1 = new GameTimer(5, this);
+    Timer1->setObjectName("Timer1");
+    timespider = new GameTimer(5, this);
+    timespider->setObjectName("timespider");
+    mfwav = new TLMDWaveList(this);
+    mfwav->setObjectName("mfwav");
+    for (const SoundCue& cue : soundCues())
+        mfwav->append(cue.name, loadCueImage(cue));
+}
+
+void TMainForm::createBoardPanelControls()
+{
+    QWidget* form = client();
+    toptotals = place<TPanel>(form, "toptotals", QRect(104, 64, 709, 461));
+    toptotals->setBevels(4, TPanel::Bevel::Lowered, 2, true);
+    toptotals->setColor(colours::aqua);
+    toptotals->hide();
+    jvShape4 = place<TjvShape>(toptotals, "jvShape4", QRect(10, 10, 685, 437));
+    jvShape4->setGradient(colours::olive, colours::yellow, TjvShape::Direction::Diagonal);
+    jvShape4->setPenColor(colours::black);
+
+    const QFont times32 = gameFont(Face::TimesNewRoman, 32, Bold);
+    const int rowTops[] = { 113, 165, 217, 273, 329 };
+    const int nameWidths[] = { 309, 309, 305, 309, 309 };
+    const int raceWidths[] = { 85, 85, 89, 85, 89 };
+    TGradLabel** scores[] = { &score1, &score2, &score3, &score4, &score5 };
+    TGradLabel** names[] = { &name1, &name2, &name3, &name4, &name5 };
+    TGradLabel** races[] = { &race1, &race2, &race3, &race4, &race5 };
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        *scores[i] = outlineLabel(toptotals, "score" + n, QRect(36, rowTops[i], 113, 41), "0", times32,
+                                  colours::yellow);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        *names[i] = outlineLabel(toptotals, "name" + n, QRect(244, rowTops[i], nameWidths[i], 41), "Names",
+                                 times32, colours::yellow);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        *races[i] = outlineLabel(toptotals, "race" + n, QRect(572, rowTops[i], raceWidths[i], 41), "0",
+                                 times32, colours::yellow);
+    }
+    const QFont arial32 = gameFont(Face::Arial, 32, Bold);
+    scorelabel = outlineLabel(toptotals, "scorelabel", QRect(36, 61, 113, 41), "Score", arial32);
+    namelabel = outlineLabel(toptotals, "namelabel", QRect(244, 61, 113, 41), "Name", arial32);
+    racelabel = outlineLabel(toptotals, "racelabel", QRect(568, 61, 113, 41), "Races", arial32);
+    TsLabel = outlineLabel(toptotals, "TsLabel", QRect(239, 9, 185, 41), "Top Scores", arial32);
+    oklabel = outlineLabel(toptotals, "oklabel", QRect(-50, 369, 113, 41), "OK",
+                           gameFont(Face::Arial, 32, Bold | Underline));
+    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
+
+    // The help box covers the board's headings and lines while it is shown.
+    helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
+    helper->setFont(gameFont(Face::ArialBlack, 16, Bold));
+    helper->setBackground(colours::white);
+    helper->setLines(helpText());
+    helper->hide();
+
+    addthis = place<TColorButton>(toptotals, "addthis", QRect(10, 420, 685, 29));
+    addthis->setText("UpDate");
+    addthis->setFont(gameFont(Face::ArialBlack, 19, Underline));
+    addthis->setBevelSize(6);
+}
