@@ -2,17 +2,35 @@
 
 #include "platform/game_timer.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
-TScrollingCredits::TScrollingCredits(QWidget* parent) : QWidget(parent), timer(new GameTimer(50, this))
+CreditLine styledCreditLine(const QString& source, const QFont& boxFont)
 {
-    connect(timer, &QTimer::timeout, this, &TScrollingCredits::step);
+    static const QRegularExpression sizeTag(QStringLiteral("^&s(\\d+);"));
+    const QRegularExpressionMatch tag = sizeTag.match(source);
+    if (!tag.hasMatch())
+        return { source, boxFont };
+    // The layout is in 96-dpi pixels, so a size in points becomes points * 96 / 72 pixels.
+    QFont font = boxFont;
+    font.setPixelSize(qRound(tag.captured(1).toInt() * 96 / 72.0));
+    return { source.mid(tag.capturedLength()), font };
 }
 
-void TScrollingCredits::setLines(const QStringList& l)
+TScrollingCredits::TScrollingCredits(QWidget* parent) : QWidget(parent), ticker(new GameTimer(kStepIntervalMs, this))
 {
-    lines = l;
-    update();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QWidget::setVisible(false);
+    connect(ticker, &QTimer::timeout, this, &TScrollingCredits::step);
+}
+
+void TScrollingCredits::setLines(const QStringList& lines)
+{
+    sourceLines = lines;
+    layOutLines();
 }
 
 void TScrollingCredits::setBackground(const QColor& color)
@@ -21,34 +39,76 @@ void TScrollingCredits::setBackground(const QColor& color)
     update();
 }
 
-void TScrollingCredits::step()
+void TScrollingCredits::setFontColor(const QColor& color)
 {
-    --offset;
-    const int textHeight = int(lines.size()) * fontMetrics().height();
-    if (offset + textHeight < 0)
-        offset = height();
+    ink = color;
     update();
 }
 
-void TScrollingCredits::showEvent(QShowEvent*)
+void TScrollingCredits::setVisible(bool visible)
 {
-    offset = height();
-    timer->start();
+    QWidget::setVisible(visible);
+    if (visible == shownState)
+        return;
+    shownState = visible;
+    if (visible) {
+        restartBelow();
+        ticker->start();
+    } else {
+        ticker->stop();
+    }
 }
 
-void TScrollingCredits::hideEvent(QHideEvent*)
+void TScrollingCredits::step()
 {
-    timer->stop();
+    if (!shownState)
+        return;
+    --top;
+    if (top + passHeight <= 0)
+        restartBelow();
+    update();
 }
 
-void TScrollingCredits::paintEvent(QPaintEvent*)
+void TScrollingCredits::restartBelow()
+{
+    top = height();
+    update();
+}
+
+void TScrollingCredits::layOutLines()
+{
+    placed.clear();
+    passHeight = 0;
+    for (const QString& source : sourceLines) {
+        CreditLine line = styledCreditLine(source, font());
+        const int lineHeight = QFontMetrics(line.font).height();
+        placed.append({ std::move(line), lineHeight });
+        passHeight += lineHeight;
+    }
+    update();
+}
+
+void TScrollingCredits::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        layOutLines();
+    QWidget::changeEvent(event);
+}
+
+void TScrollingCredits::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(rect(), fill);
-    int y = offset;
-    for (const QString& line : lines) {
-        const int h = fontMetrics().height();
-        p.drawText(QRect(0, y, width(), h), Qt::AlignCenter, line);
-        y += h;
+    p.setPen(ink);
+    const QRect dirty = event->rect();
+    int y = top;
+    for (const PlacedLine& entry : placed) {
+        const QRect lineRect(0, y, width(), entry.height);
+        if (lineRect.intersects(dirty) && !entry.line.text.isEmpty()) {
+            p.setFont(entry.line.font);
+            p.drawText(lineRect, Qt::AlignHCenter | Qt::AlignVCenter, entry.line.text);
+        }
+        y += entry.height;
     }
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

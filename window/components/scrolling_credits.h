@@ -1,35 +1,69 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
 class GameTimer;
 
-// The scrolling help text: its lines move up one pixel a step while it is
-// shown; after the last line has passed, the text starts again below the box.
+// One line of the scrolling text as it is drawn: a leading size tag
+// "&s<points>;" is taken off the text and sets the line's font size.
+struct CreditLine {
+    QString text;
+    QFont font;
+};
+CreditLine styledCreditLine(const QString& source, const QFont& boxFont);
+
+// The scrolling help text. The box has a shown state of its own, set by
+// show() and hide() as for any widget but kept apart from its parent's: a
+// shown box scrolls on while its panel is hidden. While shown its lines move
+// up one pixel a step, one step every 50 ms; when it becomes shown, and after
+// its last line has passed the top edge, the text starts again just below the
+// bottom edge. A hidden box neither steps nor draws. The box is created hidden.
 class TScrollingCredits : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kStepIntervalMs = 50;
+
     explicit TScrollingCredits(QWidget* parent = nullptr);
 
     void setLines(const QStringList& lines);
+    QStringList lines() const { return sourceLines; }
     void setBackground(const QColor& color);
     QColor background() const { return fill; }
+    void setFontColor(const QColor& color);
+
+    bool isShown() const { return shownState; }
+    void setVisible(bool visible) override;
+
     // Offset of the first line's top edge from the box's top edge.
-    int textTop() const { return offset; }
-    // One step of the scroll, as the box's timer does it every 50 ms.
+    int textTop() const { return top; }
+    // The height of all lines together: one pass scrolls this far plus the box's height.
+    int textHeight() const { return passHeight; }
+    // One step of the scroll; the box's timer calls it. Does nothing while hidden.
     void step();
-    GameTimer* stepTimer() const { return timer; }
+    const GameTimer* stepTimer() const { return ticker; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QStringList lines;
+    void layOutLines();
+    void restartBelow();
+
+    struct PlacedLine {
+        CreditLine line;
+        int height;
+    };
+    QStringList sourceLines;
+    QList<PlacedLine> placed;
+    int passHeight = 0;
     QColor fill = Qt::white;
-    int offset = 0;
-    GameTimer* timer;
+    QColor ink = Qt::black;
+    int top = 0;
+    bool shownState = false;
+    GameTimer* ticker;
 };

@@ -1,0 +1,137 @@
+// The board panel's OK label in its two places, the help box over the board,
+// and the games list opened at its newest record.
+#include "common/fake_platform.h"
+
+#include "window/components/grad_label.h"
+#include "window/components/new_panel.h"
+#include "window/components/panel.h"
+#include "window/components/scrolling_credits.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoardPanel : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    std::unique_ptr<TMainForm> form = fake.makeShownForm();
+
+    // A click as the window system delivers it, at a point of the board panel.
+    void clickBoardAt(QPoint point)
+    {
+        QWidget* top = form->window();
+        ASSERT_TRUE(top->windowHandle());
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, form->toptotals->mapTo(top, point));
+    }
+
+    QImage boardImage() { return form->toptotals->grab().toImage(); }
+};
+
+TEST_F(BoardPanel, OkLabelOutOfSightStillTakesClicksInItsStrip)
+{
+    form->hfameClick();
+    ASSERT_EQ(form->oklabel->geometry(), QRect(-50, 369, 113, 41));
+    for (QPoint inStrip : { QPoint(1, 370), QPoint(30, 390), QPoint(62, 409) }) {
+        form->hfameClick();
+        clickBoardAt(inStrip);
+        EXPECT_TRUE(form->toptotals->isHidden()) << inStrip.x() << "," << inStrip.y();
+    }
+    for (QPoint beside : { QPoint(64, 390), QPoint(30, 368), QPoint(30, 410) }) {
+        form->hfameClick();
+        clickBoardAt(beside);
+        EXPECT_FALSE(form->toptotals->isHidden()) << beside.x() << "," << beside.y();
+    }
+}
+
+TEST_F(BoardPanel, OkLabelCaptionIsOutOfSightAtMinusFiftyAndInViewAt244)
+{
+    form->hfameClick();
+    const QImage atMinusFifty = boardImage();
+    form->oklabel->hide();
+    const QImage withoutLabel = boardImage();
+    EXPECT_EQ(atMinusFifty, withoutLabel);
+
+    form->oklabel->show();
+    form->moveOkLabelIntoView();
+    EXPECT_EQ(form->oklabel->x(), 244);
+    EXPECT_NE(boardImage(), withoutLabel);
+}
+
+TEST_F(BoardPanel, HelpTextScrollsOverAPlainBackgroundCoveringTheBoard)
+{
+    form->helpbuttonClick();
+    ASSERT_TRUE(form->helper->isVisible());
+    // Before any step the text lies below the box: the box shows only its
+    // background, and no board line shows through it.
+    const QImage image = boardImage();
+    const QRect box = form->helper->geometry().adjusted(1, 1, -1, -1);
+    const QColor paper = form->helper->background();
+    for (TGradLabel* label : { form->TsLabel, form->score1, form->name3, form->race5 }) {
+        const QRect r = label->geometry() & box;
+        for (int y = r.top(); y <= r.bottom(); y += 3)
+            for (int x = r.left(); x <= r.right(); x += 3)
+                ASSERT_EQ(image.pixelColor(x, y), paper) << label->objectName().toStdString();
+    }
+}
+
+class GamesList : public BoardPanel {
+protected:
+    void fill(int records)
+    {
+        for (int i = 1; i <= records; ++i)
+            form->listgames->addItem(QString("GAME %1").arg(i));
+    }
+    int topRow() const { return form->listgames->indexAt(QPoint(2, 2)).row(); }
+    bool inView(int row) const
+    {
+        const QListWidget* list = form->listgames;
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+    }
+};
+
+TEST_F(GamesList, OpensScrolledAsFarAsItGoesTowardsTheNewestRecord)
+{
+    fill(120);
+    form->showresClick();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->respanel->isVisible());
+    EXPECT_TRUE(inView(119)) << "the newest record is in view";
+    const QScrollBar* bar = form->listgames->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(topRow(), 0);
+}
+
+TEST_F(GamesList, ScrollsAgainToTheEndEachTimeItOpens)
+{
+    fill(120);
+    form->showresClick();
+    QCoreApplication::processEvents();
+    form->listgames->scrollToTop();
+    form->showresClick(); // closes
+    fill(5);
+    form->showresClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inView(124));
+}
+
+TEST_F(GamesList, ShortOrEmptyListsOpenAtTheirFirstRecord)
+{
+    form->showresClick();
+    EXPECT_TRUE(form->respanel->isVisible());
+    EXPECT_EQ(form->listgames->count(), 0);
+    form->showresClick();
+
+    fill(3);
+    form->showresClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topRow(), 0);
+    EXPECT_TRUE(inView(2));
+}
+
+} // namespace
