@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tollivane");
     QApplication::setApplicationDisplayName("Tollivane");
+    // Matches the installed desktop file, so the desktop shows our icon.
+    QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
 
     RealSystemClock clock;
     QtSoundPlayer sound;

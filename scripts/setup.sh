@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool pulseaudio pulseaudio-utils
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder, as a packager does, and checks the
+# installed tree: every file in its place, both validators content, the man
+# page clean, and the game started from the desktop entry's Exec line.
+#
+# Run by CTest (the install test), which sets: BUILD_DIR, STAGE_DIR, APP_ID,
+# VERSION, BIN_DIR, DATA_ROOT, MAN_DIR, BOARD_DIR, and HELPER and DRUMROLL
+# (each empty when this build has none).
+set -euo pipefail
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() {
+  echo "ok: $*"
+}
+need_file() {
+  if [ -f "$1" ]; then pass "$2"; else fail "$2: $1 is missing"; fi
+}
+
+rm -rf "$STAGE_DIR"
+DESTDIR="$STAGE_DIR" cmake --install "$BUILD_DIR"
+staged() { echo "$STAGE_DIR$1"; }
+
+game="$(staged "$BIN_DIR")/tollivane"
+if [ -x "$game" ]; then pass "program"; else fail "program: $game is missing or not executable"; fi
+
+desktop="$(staged "$DATA_ROOT")/applications/$APP_ID.desktop"
+metainfo="$(staged "$DATA_ROOT")/metainfo/$APP_ID.metainfo.xml"
+man_page="$(staged "$MAN_DIR")/man6/tollivane.6"
+need_file "$desktop" "desktop file"
+need_file "$metainfo" "AppStream data"
+need_file "$man_page" "man page"
+
+# desktop-file-validate and groff exit 0 on warnings: any output counts.
+passes_quietly() {
+  local report
+  report="$("$@" 2>&1)" && [ -z "$report" ] && return 0
+  echo "$report"
+  return 1
+}
+verify() {
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+verify "desktop-file-validate" passes_quietly desktop-file-validate "$desktop"
+verify "appstreamcli validate --no-net" appstreamcli validate --no-net "$metainfo"
+verify "man page renders without warnings" passes_quietly env LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$man_page"
+
+# The three files name each other by the one id.
+field() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(field Icon)" = "$APP_ID" ] || fail "desktop file's Icon is '$(field Icon)', not $APP_ID"
+grep -q "<id>$APP_ID</id>" "$metainfo" || fail "AppStream id is not $APP_ID"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+  fail "AppStream launchable is not $APP_ID.desktop"
+newest_release="$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)"
+[ "$newest_release" = "$VERSION" ] || fail "newest AppStream release is $newest_release, the project is $VERSION"
+
+# Every hicolor size, each PNG really of its folder's size.
+icons="$(staged "$DATA_ROOT")/icons/hicolor"
+for size in 16 22 24 32 48 64 128 256; do
+  png="$icons/${size}x${size}/apps/$APP_ID.png"
+  if [ ! -f "$png" ]; then
+    fail "$size px icon missing"
+    continue
+  fi
+  read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$png")
+  width=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))
+  height=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
+  if [ "$width" != "$size" ] || [ "$height" != "$size" ]; then fail "$size px icon is ${width}x${height}"; fi
+done
+need_file "$icons/scalable/apps/$APP_ID.svg" "scalable icon"
+
+if [ -n "$DRUMROLL" ]; then need_file "$(staged "$DRUMROLL")" "drumroll.wav"; fi
+
+# The board folder always; owner and modes only where this run could set them.
+board="$(staged "$BOARD_DIR")"
+if [ -d "$board" ]; then pass "board folder"; else fail "board folder $board is missing"; fi
+granted=no
+if [ "$(id -u)" = 0 ] && getent group games >/dev/null; then granted=yes; fi
+if [ -n "$HELPER" ]; then
+  helper="$(staged "$HELPER")"
+  if [ ! -f "$helper" ]; then
+    fail "board writer: $helper is missing"
+  elif [ "$granted" = yes ] && [ "$(stat -c '%G %a' "$helper")" != "games 2755" ]; then
+    fail "board writer is $(stat -c '%G %a' "$helper"), not games 2755"
+  else
+    pass "board writer"
+  fi
+fi
+if [ "$granted" = yes ]; then
+  [ "$(stat -c '%U:%G %a' "$board")" = "root:games 775" ] ||
+    fail "board folder is $(stat -c '%U:%G %a' "$board"), not root:games 775"
+fi
+
+# Start the game as the desktop does, from the Exec line, on a private X
+# server, in a folder of its own that already holds both lists (so no
+# start-up report is shown). It is up once its window maps; SIGTERM then
+# closes it as its close box does, so it must exit 0.
+exec_line="$(field Exec)"
+case "$exec_line" in *%*) fail "Exec line '$exec_line' has field codes this check does not expand" ;; esac
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+touch "$work/flies.pkg" "$work/flies.pgk"
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r display <"$work/display" || true
+
+start_and_close_game() {
+  cd "$work"
+  PATH="$(staged "$BIN_DIR"):$PATH"
+  export DISPLAY=":$display" PATH
+  unset QT_QPA_PLATFORM
+  # Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name with
+  # no terminating NUL, which the strict string checks take for an overflow.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
+  # shellcheck disable=SC2086 # the Exec line is split into words, as the desktop does
+  $exec_line &
+  local pid=$!
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      echo "the game ended with status $? before its window showed"
+      return 1
+    fi
+    sleep 0.1
+  done
+  kill -TERM "$pid"
+  if ! wait "$pid"; then
+    echo "the game closed with status $?"
+    return 1
+  fi
+}
+if [ -z "$display" ]; then
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+elif (start_and_close_game); then
+  pass "the desktop entry's Exec line '$exec_line' starts the game, and it closes cleanly"
+else
+  fail "the game started from the Exec line '$exec_line' did not run and close cleanly"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures install check(s) failed"
+  exit 1
+fi
+echo "installed tree is complete and valid"
