@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where a sound file given by its bare name is looked for, in this order: the
+// working folder, then the game's installed data folder.
+QStringList soundFolders();
+
+// The path of the file bareName in the first of folders that holds it, or an
+// empty string when none does.
+QString findSoundFile(const QString& bareName, const QStringList& folders);
