@@ -1,53 +1,83 @@
 #include "window/game_pictures.h"
 
+#include "platform/game_error.h"
+#include "platform/jpeg_image.h"
+#include "platform/metafile_player.h"
+
+#include <QFile>
 #include <QPainter>
+#include <optional>
 
 namespace {
 
-// Stand-in drawings until the embedded pictures are decoded.
-class SketchPicture final : public PictureSource {
+QByteArray embedded(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw GameError(QStringLiteral("The picture %1 is missing").arg(path));
+    return file.readAll();
+}
+
+// Each picture is decoded once. Should an embedded picture ever fail to
+// decode, it draws nothing rather than stopping the game.
+class WallPicture final : public PictureSource {
 public:
-    explicit SketchPicture(QColor c) : colour(c) {}
-    void draw(QPainter& p, const QRectF& target) const override
+    explicit WallPicture(const QString& path)
     {
-        p.setBrush(colour);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(target.adjusted(target.width() / 4, 2, -target.width() / 4, -2));
+        try {
+            image = decodeJpeg(embedded(path)).convertToFormat(QImage::Format_RGB32);
+        } catch (const GameError&) {
+        }
+    }
+    void draw(QPainter& painter, const QRectF& target) const override
+    {
+        if (image.isNull())
+            return;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, image);
+        painter.restore();
     }
 
 private:
-    QColor colour;
+    QImage image;
 };
 
-class TiledWall final : public PictureSource {
+class MetafilePicture final : public PictureSource {
 public:
-    void draw(QPainter& p, const QRectF& target) const override
+    explicit MetafilePicture(const QString& path)
     {
-        p.fillRect(target, QColor(190, 190, 190));
-        const qreal w = target.width() / 13, h = target.height() / 13;
-        p.setPen(QColor(120, 120, 120));
-        for (int i = 0; i < 13; ++i)
-            for (int j = 0; j < 13; ++j)
-                p.drawRect(QRectF(target.left() + i * w, target.top() + j * h, w - 1, h - 1));
+        try {
+            metafile = Metafile::parse(embedded(path));
+        } catch (const GameError&) {
+        }
     }
+    void draw(QPainter& painter, const QRectF& target) const override
+    {
+        if (metafile)
+            metafile->play(painter, target);
+    }
+
+private:
+    std::optional<Metafile> metafile;
 };
 
 } // namespace
 
 std::shared_ptr<const PictureSource> wallPicture()
 {
-    static auto picture = std::make_shared<TiledWall>();
+    static const auto picture = std::make_shared<WallPicture>(QStringLiteral(":/assets/wall.jpg"));
     return picture;
 }
 
 std::shared_ptr<const PictureSource> flyPicture()
 {
-    static auto picture = std::make_shared<SketchPicture>(Qt::black);
+    static const auto picture = std::make_shared<MetafilePicture>(QStringLiteral(":/assets/fly.wmf"));
     return picture;
 }
 
 std::shared_ptr<const PictureSource> spiderPicture()
 {
-    static auto picture = std::make_shared<SketchPicture>(QColor(40, 20, 20));
+    static const auto picture = std::make_shared<MetafilePicture>(QStringLiteral(":/assets/spider.wmf"));
     return picture;
 }
