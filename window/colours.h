@@ -17,6 +17,7 @@ inline const QColor red(255, 0, 0);
 inline const QColor buttonFace(212, 208, 200);
 inline const QColor buttonShadow(128, 128, 128);
 inline const QColor buttonHighlight(255, 255, 255);
+inline const QColor darkShadow(64, 64, 64); // the outer dark line of a 3-D edge
 inline const QColor window(255, 255, 255);
 inline const QColor windowText(0, 0, 0);
 // Start-up's colours.

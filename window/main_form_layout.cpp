@@ -177,6 +177,8 @@ void TMainForm::createControls()
     grand = place<TLMDGraphicLabel>(form, "grand", QRect(152, 96, 1, 1));
     grand->setFont(gameFont(Face::ArialBlack, 67, Bold | Italic));
     grand->setFontColor(colours::blue);
+    grand->setLightEdge(colours::black, 2);
+    grand->setShadow(colours::black, 3);
     grand->setCaption("Tollivane");
     grand->setAngle(330);
     grand->move(152, 96);
@@ -199,6 +201,7 @@ void TMainForm::createControls()
         arrow->setFont(gameFont(Face::ArialBlack, 11));
         arrow->setToolTip("Swap Names");
         arrow->setBrushColor(colours::yellow);
+        arrow->setShadow(colours::silver, 1);
     }
     Label8 = plainLabel(nextbott, "Label8", QRect(430, 14, 7, 15), "v", gameFont(Face::ArialBlack, 11), colours::white);
     P1edit = nameBox(nextbott, "P1edit", 296, "Player1's Name Here");
@@ -369,6 +372,7 @@ void TMainForm::createBoardPanelControls()
     // The help box covers the board's headings and lines while it is shown.
     helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
     helper->setFont(gameFont(Face::ArialBlack, 16, Bold));
+    helper->setFontColor(colours::black);
     helper->setBackground(colours::white);
     helper->setLines(helpText());
     helper->hide();

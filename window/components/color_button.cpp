@@ -1,8 +1,12 @@
 #include "window/components/color_button.h"
 
+#include "window/colours.h"
+#include "window/components/bevel.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 
-TColorButton::TColorButton(QWidget* parent) : QPushButton(parent), fill(palette().color(QPalette::Button))
+TColorButton::TColorButton(QWidget* parent) : QPushButton(parent), fill(colours::buttonFace)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -19,24 +23,28 @@ void TColorButton::setBevelSize(int size)
     update();
 }
 
+// A push button outside a dialog ignores Enter; this one takes it as Space.
+void TColorButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TColorButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QRect r = rect();
-    p.fillRect(r, fill);
+    p.fillRect(rect(), fill);
     const QColor light = fill.lighter(150), dark = fill.darker(170);
     const bool down = isDown();
-    for (int i = 0; i < bevel; ++i) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), down ? dark : light);
-        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), down ? dark : light);
-        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), down ? light : dark);
-        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), down ? light : dark);
-        r.adjust(1, 1, -1, -1);
-    }
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : fill.darker(150));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    drawBevel(p, rect(), bevel, down ? dark : light, down ? light : dark);
+    drawButtonCaption(p, rect(), text(), down, isEnabled(),
+                      { palette().color(QPalette::ButtonText), colours::buttonHighlight, colours::buttonShadow });
     if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(1, 1, -2, -2));
+        p.setPen(QPen(colours::black, 0, Qt::DotLine));
+        p.drawRect(rect().adjusted(bevel + 1, bevel + 1, -bevel - 2, -bevel - 2));
     }
 }

@@ -1,8 +1,15 @@
 #include "window/components/grad_label.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+constexpr int kOutline = 1;
+
+} // namespace
 
 TGradLabel::TGradLabel(QWidget* parent) : QWidget(parent)
 {
@@ -15,37 +22,69 @@ void TGradLabel::setCaption(const QString& caption)
         return;
     text = caption;
     setAccessibleName(caption);
-    update();
+    redraw();
 }
 
 void TGradLabel::setFontColor(const QColor& color)
 {
     textColor = color;
-    update();
+    redraw();
 }
 
 void TGradLabel::setOutlineColor(const QColor& color)
 {
     outlineColor = color;
-    update();
+    redraw();
 }
 
 void TGradLabel::setShadow(bool on)
 {
     shadowOn = on;
-    update();
+    redraw();
 }
 
 void TGradLabel::setShadowColor(const QColor& color)
 {
     shadowColor = color;
-    update();
+    redraw();
 }
 
 void TGradLabel::setShadowDepth(int depth)
 {
     shadowDepth = depth;
+    redraw();
+}
+
+int TGradLabel::drawnWidth() const
+{
+    if (text.isEmpty())
+        return 0;
+    return fontMetrics().horizontalAdvance(text) + 2 * kOutline + (shadowOn ? shadowDepth : 0);
+}
+
+void TGradLabel::redraw()
+{
+    drawing.clear();
     update();
+}
+
+void TGradLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        redraw();
+    QWidget::changeEvent(event);
+}
+
+void TGradLabel::drawCaption(QPainter& p) const
+{
+    QPainterPath path;
+    path.addText(kOutline, fontMetrics().ascent() + kOutline, font(), text);
+    if (shadowOn)
+        p.fillPath(path.translated(shadowDepth, shadowDepth), shadowColor);
+    // A pen twice the outline's width, centred on the letters' edge, leaves
+    // the outline's width outside them once the letters are filled.
+    p.strokePath(path, QPen(outlineColor, 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, textColor);
 }
 
 void TGradLabel::paintEvent(QPaintEvent*)
@@ -53,25 +92,22 @@ void TGradLabel::paintEvent(QPaintEvent*)
     if (text.isEmpty())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(rect());
-    const QFontMetrics fm(font());
-    QPainterPath path;
-    path.addText(1, fm.ascent() + 1, font(), QString(text).remove('&'));
-    if (shadowOn)
-        p.fillPath(path.translated(shadowDepth, shadowDepth), shadowColor);
-    p.strokePath(path, QPen(outlineColor, 2));
-    p.fillPath(path, textColor);
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawCaption(cp); });
+}
+
+void TGradLabel::mousePressEvent(QMouseEvent* event)
+{
+    clicks.press(*event);
 }
 
 void TGradLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (clicks.release(*event, rect()))
         emit clicked();
 }
 
 void TGradLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (clicks.doubleClick(*event))
         emit doubleClicked();
 }

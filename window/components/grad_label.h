@@ -1,12 +1,16 @@
 #pragma once
 
+#include "window/components/cached_drawing.h"
+#include "window/components/click_tracker.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
 // The outline label: its caption on one line, left-aligned and clipped, in the
-// font colour inside a 1-pixel outline, over an optional shadow. No
-// background: what lies below shows around the letters.
+// font colour inside a 1-pixel outline, over an optional shadow moved right
+// and down by the shadow depth. No background: what lies below shows around
+// the letters. The caption is also the label's accessible name.
 class TGradLabel : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +25,8 @@ public:
     bool hasShadow() const { return shadowOn; }
     void setShadowColor(const QColor& color);
     void setShadowDepth(int depth);
+    // How wide the drawn caption is, outline and shadow included.
+    int drawnWidth() const;
 
 signals:
     void clicked();
@@ -28,14 +34,21 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void redraw();
+    void drawCaption(QPainter& painter) const;
+
     QString text;
     QColor textColor = Qt::white;
     QColor outlineColor = Qt::black;
     QColor shadowColor = Qt::black;
     bool shadowOn = true;
     int shadowDepth = 1;
+    ClickTracker clicks;
+    CachedDrawing drawing;
 };

@@ -5,8 +5,51 @@
 #include <QPainterPath>
 #include <QTransform>
 
+namespace {
+
+// The chair transform: the letters are drawn at kEndScale of the font's
+// size at both ends of the caption and at kMiddleScale in its middle.
+constexpr qreal kEndScale = 1.25;
+constexpr qreal kMiddleScale = 0.75;
+
+// How much the chair transform scales the letters at `u` (0 at the caption's
+// left end, 1 at its right end).
+qreal chairScale(qreal u)
+{
+    const qreal fromMiddle = 2 * u - 1;
+    return kMiddleScale + (kEndScale - kMiddleScale) * fromMiddle * fromMiddle;
+}
+
+// Where the chair transform takes the point `u` of the way along a caption
+// of width `w`: the integral of chairScale, so that each letter is as much
+// wider as it is taller.
+qreal chairX(qreal u, qreal w)
+{
+    const qreal fromMiddle = 2 * u - 1;
+    return w * (kMiddleScale * u + (kEndScale - kMiddleScale) * (fromMiddle * fromMiddle * fromMiddle + 1) / 6);
+}
+
+// Scales the letters about their baseline (y = 0) by chairScale, so they
+// shrink towards the middle of the caption and grow again towards its end,
+// and stay joined as one word.
+QPainterPath chairTransformed(QPainterPath path)
+{
+    const QRectF box = path.boundingRect();
+    if (box.width() <= 0)
+        return path;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const qreal u = (e.x - box.left()) / box.width();
+        path.setElementPositionAt(i, box.left() + chairX(u, box.width()), e.y * chairScale(u));
+    }
+    return path;
+}
+
+} // namespace
+
 TLMDGraphicLabel::TLMDGraphicLabel(QWidget* parent) : QWidget(parent)
 {
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -14,7 +57,7 @@ void TLMDGraphicLabel::setCaption(const QString& caption)
 {
     text = caption;
     setAccessibleName(caption);
-    fitToText();
+    redraw();
 }
 
 void TLMDGraphicLabel::setAngle(int angle)
@@ -29,37 +72,73 @@ void TLMDGraphicLabel::setAngle(int angle)
 void TLMDGraphicLabel::setFontColor(const QColor& c)
 {
     color = c;
-    update();
+    redraw();
+}
+
+void TLMDGraphicLabel::setLightEdge(const QColor& c, int depth)
+{
+    lightColor = c;
+    lightDepth = depth;
+    redraw();
+}
+
+void TLMDGraphicLabel::setShadow(const QColor& c, int depth)
+{
+    shadowColor = c;
+    shadowDepth = depth;
+    redraw();
 }
 
 void TLMDGraphicLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        fitToText();
+        redraw();
     QWidget::changeEvent(event);
 }
 
-static QPainterPath turnedCaption(const QString& text, const QFont& font, int degrees)
+// The caption's outline after the chair transform, turned by the angle.
+QPainterPath TLMDGraphicLabel::letters() const
 {
     QPainterPath path;
-    path.addText(0, 0, font, text);
+    path.addText(0, 0, font(), text);
     QTransform turn;
-    turn.rotate(-degrees);
-    return turn.map(path);
+    turn.rotate(-degrees); // a positive angle turns counter-clockwise on the screen
+    return turn.map(chairTransformed(path));
 }
 
+// The size of the drawn caption, with its light edge and shadow and one
+// pixel of room on each side for the smoothed edges. resize() keeps the
+// top-left corner.
 void TLMDGraphicLabel::fitToText()
 {
-    const QRectF box = turnedCaption(text, font(), degrees).boundingRect().adjusted(-4, -4, 4, 4);
-    resize(box.size().toSize());
+    const int room = lightDepth + shadowDepth + 2;
+    resize(letters().boundingRect().toAlignedRect().size() + QSize(room, room));
+}
+
+// Something that shapes every angle's drawing changed.
+void TLMDGraphicLabel::redraw()
+{
+    drawnAt.clear();
+    fitToText();
+    update();
+}
+
+void TLMDGraphicLabel::drawLetters(QPainter& p) const
+{
+    QPainterPath path = letters();
+    path.translate(-path.boundingRect().topLeft() + QPointF(lightDepth + 1, lightDepth + 1));
+    // The edge and the shadow are built up one device pixel at a time, so
+    // that they stay smooth on a dense screen.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    for (int d = int(shadowDepth * ratio); d >= 1; --d)
+        p.fillPath(path.translated(d / ratio, d / ratio), shadowColor);
+    for (int d = int(lightDepth * ratio); d >= 1; --d)
+        p.fillPath(path.translated(-d / ratio, -d / ratio), lightColor);
+    p.fillPath(path, color);
 }
 
 void TLMDGraphicLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path = turnedCaption(text, font(), degrees);
-    path.translate(-path.boundingRect().topLeft() + QPointF(2, 2));
-    p.fillPath(path.translated(3, 3), Qt::black);
-    p.fillPath(path, color);
+    drawnAt[degrees].paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawLetters(cp); });
 }

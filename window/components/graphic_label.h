@@ -1,12 +1,22 @@
 #pragma once
 
+#include "window/components/cached_drawing.h"
+
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
-// The effect label: raised three-dimensional letters turned by an angle in
-// degrees (counter-clockwise). It sizes itself to the drawn caption and keeps
-// its top-left corner.
+class QPainterPath;
+
+// The effect label: its caption as raised three-dimensional letters in the
+// font colour, with a light edge up and to the left and a shadow down and to
+// the right, each of its own colour and depth. The chair transform makes the
+// letters largest at both ends of the caption and smallest in the middle,
+// and the whole caption is turned by the angle, in degrees counter-clockwise.
+// No background. The label sizes itself to the drawn caption and keeps its
+// top-left corner. Each angle's drawing is kept, so turning the title to and
+// fro between races draws it only once per angle.
 class TLMDGraphicLabel : public QWidget {
     Q_OBJECT
 public:
@@ -16,15 +26,25 @@ public:
     int angle() const { return degrees; }
     void setAngle(int angle);
     void setFontColor(const QColor& color);
+    void setLightEdge(const QColor& color, int depth);
+    void setShadow(const QColor& color, int depth);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QPainterPath letters() const;
     void fitToText();
+    void redraw();
+    void drawLetters(QPainter& painter) const;
 
     QString text;
     QColor color = Qt::blue;
+    QColor lightColor = Qt::white;
+    QColor shadowColor = Qt::black;
+    int lightDepth = 1;
+    int shadowDepth = 1;
     int degrees = 0;
+    QHash<int, CachedDrawing> drawnAt;
 };

@@ -1,5 +1,7 @@
 #include "window/components/jv_shape.h"
 
+#include "window/components/bevel.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -13,31 +15,40 @@ void TjvShape::setGradient(const QColor& a, const QColor& b, Direction d)
     first = a;
     second = b;
     direction = d;
-    update();
+    redraw();
 }
 
 void TjvShape::setSecondColor(const QColor& color)
 {
     second = color;
-    update();
+    redraw();
 }
 
 void TjvShape::setPenColor(const QColor& color)
 {
     pen = color;
+    redraw();
+}
+
+void TjvShape::redraw()
+{
+    drawing.clear();
     update();
+}
+
+void TjvShape::drawShape(QPainter& p) const
+{
+    const QRectF r = rect();
+    QLinearGradient g = direction == Direction::Vertical ? QLinearGradient(r.topLeft(), r.bottomLeft())
+                                                         : QLinearGradient(r.topRight(), r.bottomLeft());
+    g.setColorAt(0, first);
+    g.setColorAt(1, second);
+    p.fillRect(r, g);
+    drawBevel(p, rect(), 1, pen, pen);
 }
 
 void TjvShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRectF r = rect();
-    QLinearGradient g = direction == Direction::Vertical
-        ? QLinearGradient(r.topLeft(), r.bottomLeft())
-        : QLinearGradient(r.topRight(), r.bottomLeft());
-    g.setColorAt(0, first);
-    g.setColorAt(1, second);
-    p.fillRect(r, g);
-    p.setPen(pen);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawShape(cp); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/components/cached_drawing.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -20,8 +22,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void redraw();
+    void drawShape(QPainter& painter) const;
+
     QColor first = Qt::black;
     QColor second = Qt::gray;
     QColor pen = Qt::black;
     Direction direction = Direction::Vertical;
+    CachedDrawing drawing;
 };

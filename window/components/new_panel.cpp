@@ -1,7 +1,9 @@
 #include "window/components/new_panel.h"
 
+#include "window/colours.h"
+
 TNewPanel::TNewPanel(QWidget* parent)
-    : TPanel(parent), highlight(palette().color(QPalette::Light)), shadow(palette().color(QPalette::Dark))
+    : TPanel(parent), highlight(colours::buttonHighlight), shadow(colours::buttonShadow)
 {
 }
 

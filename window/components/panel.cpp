@@ -1,8 +1,17 @@
 #include "window/components/panel.h"
 
+#include "window/colours.h"
+#include "window/components/bevel.h"
+
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent), fill(palette().color(QPalette::Button))
+namespace {
+
+constexpr int kSingleBorderEdge = 2;
+
+} // namespace
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent), fill(colours::buttonFace)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -24,29 +33,18 @@ void TPanel::setBevels(int bevel, Bevel innerBevel, int border, bool single)
 
 QRect TPanel::interior() const
 {
-    const int edge = (singleBorder ? 2 : 0) + 2 * bevelWidth + borderWidth;
+    const int edge = (singleBorder ? kSingleBorderEdge : 0) + 2 * bevelWidth + borderWidth;
     return rect().adjusted(edge, edge, -edge, -edge);
 }
 
 QColor TPanel::highlightColor() const
 {
-    return palette().color(QPalette::Light);
+    return colours::buttonHighlight;
 }
 
 QColor TPanel::shadowColor() const
 {
-    return palette().color(QPalette::Dark);
-}
-
-static void drawBevel(QPainter& p, QRect r, int width, const QColor& topLeft, const QColor& bottomRight)
-{
-    for (int i = 0; i < width; ++i) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-        r.adjust(1, 1, -1, -1);
-    }
+    return colours::buttonShadow;
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -55,12 +53,12 @@ void TPanel::paintEvent(QPaintEvent*)
     QRect r = rect();
     p.fillRect(r, fill);
     if (singleBorder) {
-        drawBevel(p, r, 2, shadowColor(), highlightColor());
-        r.adjust(2, 2, -2, -2);
+        drawEdge(p, r, Edge::Sunken);
+        r.adjust(kSingleBorderEdge, kSingleBorderEdge, -kSingleBorderEdge, -kSingleBorderEdge);
     }
     drawBevel(p, r, bevelWidth, highlightColor(), shadowColor());
-    r.adjust(bevelWidth + borderWidth, bevelWidth + borderWidth, -bevelWidth - borderWidth,
-             -bevelWidth - borderWidth);
+    const int band = bevelWidth + borderWidth;
+    r.adjust(band, band, -band, -band);
     if (inner == Bevel::Lowered)
         drawBevel(p, r, bevelWidth, shadowColor(), highlightColor());
     else

@@ -10,29 +10,15 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::setPicture(std::shared_ptr<const PictureSource> picture)
 {
     source = std::move(picture);
-    cache = QPixmap();
+    drawing.clear();
     update();
-}
-
-void TImage::resizeEvent(QResizeEvent*)
-{
-    cache = QPixmap();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     if (!source)
         return;
-    const qreal ratio = devicePixelRatioF();
-    if (cache.isNull() || cache.devicePixelRatio() != ratio) {
-        cache = QPixmap(size() * ratio);
-        cache.setDevicePixelRatio(ratio);
-        cache.fill(Qt::transparent);
-        QPainter cp(&cache);
-        cp.setRenderHint(QPainter::Antialiasing);
-        cp.setRenderHint(QPainter::SmoothPixmapTransform);
-        source->draw(cp, QRectF(0, 0, width(), height()));
-    }
     QPainter p(this);
-    p.drawPixmap(0, 0, cache);
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(),
+                  [this](QPainter& cp) { source->draw(cp, QRectF(rect())); });
 }

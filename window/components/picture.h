@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPixmap>
+#include "window/components/cached_drawing.h"
+
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 // Something that can draw itself stretched into a rectangle: the wall's JPEG,
@@ -14,7 +14,8 @@ public:
 };
 
 // A picture control: draws its picture stretched to its size, with no
-// background. The drawn picture is cached at the control's size.
+// background. The picture is drawn once at the control's size and kept, so
+// moving the control (a fly climbing the wall) only copies pixels.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -23,9 +24,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::shared_ptr<const PictureSource> source;
-    QPixmap cache;
+    CachedDrawing drawing;
 };

@@ -23,7 +23,8 @@ void TShape::setPen(const QColor& color, int width)
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // The pen is centred on a rectangle half its width inside the edge, so
+    // the frame it draws is its full width wide.
     p.fillRect(rect(), pen);
-    const int inset = penWidth / 2;
-    p.fillRect(rect().adjusted(inset, inset, -inset, -inset), brush);
+    p.fillRect(rect().adjusted(penWidth, penWidth, -penWidth, -penWidth), brush);
 }

@@ -1,45 +1,86 @@
 #include "window/components/shape_control.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 
-TLMDShapeControl::TLMDShapeControl(Direction d, QWidget* parent) : QWidget(parent), direction(d) {}
+TLMDShapeControl::TLMDShapeControl(Direction d, QWidget* parent) : QWidget(parent), direction(d)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
 
 void TLMDShapeControl::setCaption(const QString& caption)
 {
     text = caption;
     setAccessibleName(caption);
-    update();
+    redraw();
 }
 
 void TLMDShapeControl::setBrushColor(const QColor& color)
 {
     brush = color;
+    redraw();
+}
+
+void TLMDShapeControl::setShadow(const QColor& color, int depth)
+{
+    shadowColor = color;
+    shadowDepth = depth;
+    redraw();
+}
+
+void TLMDShapeControl::redraw()
+{
+    drawing.clear();
     update();
+}
+
+void TLMDShapeControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        redraw();
+    QWidget::changeEvent(event);
+}
+
+void TLMDShapeControl::drawArrow(QPainter& p) const
+{
+    // The arrow leaves room for its shadow at the right and the bottom.
+    const qreal w = width() - shadowDepth, h = height() - shadowDepth;
+    const qreal neck = w * 0.5;
+    QPolygonF arrow { { 0, h * 0.25 }, { neck, h * 0.25 }, { neck, 0 }, { w, h / 2 },
+                      { neck, h },     { neck, h * 0.75 }, { 0, h * 0.75 } };
+    if (direction == Direction::Left)
+        for (QPointF& point : arrow)
+            point.setX(w - point.x());
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadowColor);
+    p.drawPolygon(arrow.translated(shadowDepth, shadowDepth));
+    p.setBrush(brush);
+    p.drawPolygon(arrow);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, text);
 }
 
 void TLMDShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = width() - 1, h = height() - 1;
-    QPolygonF arrow { { 0, h * 0.25 }, { w * 0.55, h * 0.25 }, { w * 0.55, 0 },
-                      { w, h / 2 }, { w * 0.55, h }, { w * 0.55, h * 0.75 }, { 0, h * 0.75 } };
-    if (direction == Direction::Left)
-        for (QPointF& pt : arrow)
-            pt.setX(w - pt.x());
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(192, 192, 192));
-    p.drawPolygon(arrow.translated(1, 1));
-    p.setBrush(brush);
-    p.drawPolygon(arrow);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(rect(), Qt::AlignCenter, text);
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawArrow(cp); });
+}
+
+void TLMDShapeControl::mousePressEvent(QMouseEvent* event)
+{
+    clicks.press(*event);
 }
 
 void TLMDShapeControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (clicks.release(*event, rect()))
         emit clicked();
+}
+
+// A double click is one click, made by its first press and release.
+void TLMDShapeControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    clicks.doubleClick(*event);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "window/components/cached_drawing.h"
+#include "window/components/click_tracker.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
 // The arrow shape: an arrow pointing right or left, filled with its brush
-// colour over a shadow, with a centred caption.
+// colour over a shadow of its own colour and depth, with its caption centred
+// in the caption font (the control's font). The caption is also its
+// accessible name.
 class TLMDShapeControl : public QWidget {
     Q_OBJECT
 public:
@@ -15,16 +20,27 @@ public:
     void setCaption(const QString& caption);
     void setBrushColor(const QColor& color);
     QColor brushColor() const { return brush; }
+    void setShadow(const QColor& color, int depth);
 
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void redraw();
+    void drawArrow(QPainter& painter) const;
+
     Direction direction;
     QString text;
     QColor brush = Qt::yellow;
+    QColor shadowColor = Qt::gray;
+    int shadowDepth = 1;
+    ClickTracker clicks;
+    CachedDrawing drawing;
 };

@@ -2,14 +2,15 @@
 
 #include <QToolButton>
 
-// A speed button: a push button that never takes the keyboard focus; the Alt
-// accelerator of its caption clicks it while it is enabled.
+// A speed button: a push button in button face inside a raised 3-D edge,
+// sunken while it is pressed, its caption embossed while it is disabled. It
+// never takes the keyboard focus; the Alt accelerator of its caption clicks
+// it while it is enabled.
 class TSpeedButton : public QToolButton {
     Q_OBJECT
 public:
-    explicit TSpeedButton(QWidget* parent = nullptr) : QToolButton(parent)
-    {
-        setFocusPolicy(Qt::NoFocus);
-        setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
+    explicit TSpeedButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
