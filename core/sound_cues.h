@@ -13,8 +13,7 @@ struct SoundCue {
 inline constexpr int kCueReset = 0;
 inline constexpr int kCueSpiderKill = 1;
 inline constexpr int kCueDemonLaugh = 2;
-inline constexpr int kCueStarter = 3;
-inline constexpr int kCueFirstFly = 4; // "Fly1"; fly n's cue is kCueStarter + n
+inline constexpr int kCueStarter = 3; // "Fly1".."Fly6" follow: fly n's cue is kCueStarter + n
 
 const std::array<SoundCue, 10>& soundCues();
 QByteArray loadCueImage(const SoundCue& cue);

@@ -36,31 +36,30 @@ void setBaseColour(QWidget* w, const QColor& colour)
     w->setPalette(pal);
 }
 
-} // namespace
-
 // Loads one list file into items. After a failure the report is shown and
-// start-up goes on; a file that exists but could not be read is then not
-// written back, so it never becomes an empty list.
-static void loadList(const Platform& sys, const QString& name, const std::function<void(const QStringList&)>& fill,
-                     bool& writable)
+// start-up goes on with what could be read; a file that exists but could not
+// be read whole is then not written back, so it never loses what it holds.
+void loadList(const Platform& sys, const QString& name, const std::function<void(const QStringList&)>& fill,
+              bool& writable)
 {
     const QString path = QDir(sys.workingFolder).filePath(name);
+    QStringList items;
+    bool whole = false;
     runGuarded(sys.dialogs, [&] {
-        try {
-            fill(loadListFile(path, name));
-        } catch (const GameError&) {
-            writable = !QFileInfo::exists(path);
-            throw;
-        }
+        loadListFile(path, name, items);
+        whole = true;
     });
+    fill(items);
+    if (!whole)
+        writable = !QFileInfo::exists(path);
 }
 
-static void saveList(const Platform& sys, const QString& name, const QStringList& items)
+void saveList(const Platform& sys, const QString& name, const QStringList& items)
 {
     runGuarded(sys.dialogs, [&] { saveListFile(QDir(sys.workingFolder).filePath(name), name, items); });
 }
 
-static QStringList itemsOf(const QListWidget* list)
+QStringList itemsOf(const QListWidget* list)
 {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
@@ -68,13 +67,15 @@ static QStringList itemsOf(const QListWidget* list)
     return items;
 }
 
-static QStringList itemsOf(const QComboBox* box)
+QStringList itemsOf(const QComboBox* box)
 {
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items.append(box->itemText(i));
     return items;
 }
+
+} // namespace
 
 void TMainForm::FormCreate()
 {

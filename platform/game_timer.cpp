@@ -1,9 +1,10 @@
 #include "platform/game_timer.h"
 
+#include <algorithm>
+
 GameTimer::GameTimer(int requestedIntervalMs, QObject* parent)
     : QTimer(parent), requested(requestedIntervalMs)
 {
-    const int steps = (requestedIntervalMs + kTimerGranularityMs - 1) / kTimerGranularityMs;
-    setInterval(std::max(1, steps) * kTimerGranularityMs);
+    setInterval(std::max(requestedIntervalMs, kTimerGranularityMs));
     setTimerType(Qt::PreciseTimer);
 }

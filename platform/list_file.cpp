@@ -8,9 +8,12 @@
 
 namespace {
 
+// A byte order mark is kept as the character it is, also at the start of a
+// line, so that what is read is written back unchanged.
 QString decodeLine(QByteArrayView line)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(line);
     if (!utf8.hasError())
         return text;
@@ -45,21 +48,26 @@ QByteArray formatListText(const QStringList& items)
 {
     QByteArray out;
     for (const QString& item : items) {
-        out += item.toUtf8();
+        // A NUL would end the text when the file is read back, and every item
+        // after it would be lost.
+        out += QString(item).remove(QChar(0)).toUtf8();
         out += "\r\n";
     }
     return out;
 }
 
-QStringList loadListFile(const QString& path, const QString& displayName)
+void loadListFile(const QString& path, const QString& displayName, QStringList& items)
 {
+    const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GameError(QStringLiteral("Cannot open file %1").arg(displayName));
+        throw cannotOpen;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw GameError(QStringLiteral("Cannot open file %1").arg(displayName));
-    return parseListText(bytes);
+        throw cannotOpen;
+    items = parseListText(bytes);
+    if (bytes.contains('\0'))
+        throw cannotOpen; // what follows the NUL could not be read
 }
 
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items)

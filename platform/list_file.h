@@ -8,10 +8,17 @@
 // no item; a NUL ends the text. Lines are UTF-8, and a line that is not valid
 // UTF-8 is read as Latin-1 so that no character is lost.
 QStringList parseListText(const QByteArray& bytes);
-QByteArray formatListText(const QStringList& items); // every item ends in CR LF
+// Every item is written in UTF-8 and ended by CR LF, without NUL characters,
+// which the file cannot hold.
+QByteArray formatListText(const QStringList& items);
 
-// Loading throws GameError("Cannot open file <displayName>") when the file
-// cannot be opened or read; saving replaces the file atomically and throws
+// Loading reads the file's items into `items`. It throws
+// GameError("Cannot open file <displayName>") when the file cannot be opened
+// or read, and also when a NUL cut its text short: `items` then holds the
+// lines before the NUL, and the file must be kept as it is, or what follows
+// the NUL would be lost.
+void loadListFile(const QString& path, const QString& displayName, QStringList& items);
+
+// Saving replaces the file atomically and throws
 // GameError("Cannot create file <displayName>"), leaving the old file whole.
-QStringList loadListFile(const QString& path, const QString& displayName);
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items);

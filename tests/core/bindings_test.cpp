@@ -1,0 +1,65 @@
+// The game's handlers run from real clicks on the window's controls.
+#include "game_fixture.h"
+
+#include "core/sound_cues.h"
+#include "platform/game_timer.h"
+#include "window/components/grad_label.h"
+#include "window/components/panel.h"
+#include "window/components/speed_button.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Bindings = GameTest;
+
+// A radio button or check box is clicked on its indicator.
+void clickIndicator(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+}
+
+TEST_F(Bindings, StartAndResetButtons)
+{
+    QTest::mouseClick(form->starter, Qt::LeftButton);
+    EXPECT_TRUE(form->racing);
+    EXPECT_EQ(form->racecap->caption(), "1");
+    tickWithWinner(5);
+    QTest::mouseClick(form->reset, Qt::LeftButton);
+    EXPECT_EQ(form->winner->caption(), "");
+    EXPECT_EQ(cuesPlayed(), (QList<int> { kCueStarter, kCueStarter + 5, kCueReset }));
+}
+
+TEST_F(Bindings, FlyButtons)
+{
+    clickIndicator(form->R5);
+    clickIndicator(form->R6);
+    EXPECT_TRUE(form->R5->isChecked());
+    EXPECT_FALSE(form->R1->isChecked());
+    EXPECT_EQ(form->P1flycap->caption(), "5");
+    EXPECT_EQ(form->P2flycap->caption(), "6");
+}
+
+TEST_F(Bindings, ConfigurationBoxes)
+{
+    form->confpan->show();
+    clickIndicator(form->playcomp);
+    EXPECT_EQ(form->P2edit->text(), "COMPUTER");
+    clickIndicator(form->spiderbox);
+    EXPECT_EQ(form->spiderbox->text(), "Awake!");
+    EXPECT_EQ(cuesPlayed(), QList<int> { kCueDemonLaugh });
+}
+
+TEST_F(Bindings, TimersTickAtThePlatformsPace)
+{
+    for (const GameTimer* timer : { form->Timer1, form->timespider }) {
+        EXPECT_EQ(timer->requestedInterval(), 5);
+        EXPECT_EQ(timer->interval(), kTimerGranularityMs);
+        EXPECT_FALSE(timer->isSingleShot());
+    }
+}
+
+} // namespace

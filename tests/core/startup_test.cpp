@@ -1,0 +1,295 @@
+// The window as it opens, the first two stored names, and the two list files
+// at start-up and shutdown, also when they cannot be read or written.
+#include "game_fixture.h"
+
+#include "common/unprivileged.h"
+#include "core/random_generator.h"
+#include "platform/game_timer.h"
+#include "window/components/align_edit.h"
+#include "window/components/grad_label.h"
+#include "window/components/graphic_label.h"
+#include "window/components/speed_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <sys/stat.h>
+
+namespace {
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, WindowOpensAsTheGameDefines)
+{
+    TMainForm& f = *form;
+    EXPECT_EQ(f.grand->angle(), 330);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(fly(n)->pos(), QPoint(geometry::kFlyColumns[n], 564)) << "fly " << n;
+        EXPECT_FALSE(fly(n)->isHidden());
+    }
+    EXPECT_TRUE(f.spider->isHidden());
+    EXPECT_EQ(f.spider->pos(), QPoint(52, 64));
+
+    EXPECT_TRUE(f.flymedium->isChecked());
+    EXPECT_FALSE(f.flyslow->isChecked());
+    EXPECT_FALSE(f.Flyfast->isChecked());
+    EXPECT_FALSE(f.spiderbox->isChecked());
+    EXPECT_TRUE(f.spiderbox->isEnabled());
+    EXPECT_EQ(f.spiderbox->text(), "Sleeping");
+    EXPECT_TRUE(f.sounds->isChecked());
+    EXPECT_FALSE(f.RadioButton1->isChecked());
+    EXPECT_FALSE(f.playcomp->isChecked());
+    EXPECT_TRUE(f.many1->isChecked());
+    EXPECT_EQ(f.racefix->text(), "10");
+
+    EXPECT_TRUE(f.R1->isChecked());
+    EXPECT_TRUE(f.R2->isChecked());
+    for (QRadioButton* b : { f.R3, f.R4, f.R5, f.R6 })
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(f.P1flycap->caption(), "1");
+    EXPECT_EQ(f.P2flycap->caption(), "2");
+
+    EXPECT_EQ(f.addscore->caption(), "10000");
+    EXPECT_EQ(f.tot2->caption(), "10000");
+    EXPECT_EQ(f.racecap->caption(), "0");
+    EXPECT_EQ(f.winner->caption(), "");
+    EXPECT_EQ(f.howmany->caption(), "");
+    for (TAlignEdit* counter : { f.ed1, f.ed2, f.ed3, f.ed4, f.ed5, f.ed6 })
+        EXPECT_EQ(counter->text(), "0");
+
+    EXPECT_TRUE(f.starter->isEnabled());
+    EXPECT_TRUE(f.reset->isEnabled());
+    EXPECT_FALSE(f.hfame->isEnabled());
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(f.timespider->isActive());
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
+    EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+}
+
+TEST_F(StartUp, FieldsTakeTheirStartValues)
+{
+    const TMainForm& f = *form;
+    EXPECT_EQ(f.p1score, 10000);
+    EXPECT_EQ(f.p2score, 10000);
+    EXPECT_EQ(f.flystep, 8);
+    EXPECT_EQ(f.racenum, 0);
+    EXPECT_EQ(f.winpts, 0);
+    EXPECT_EQ(f.losepts, 0);
+    EXPECT_FALSE(f.racing);
+    EXPECT_TRUE(f.killsound);
+    EXPECT_TRUE(f.halving);
+    EXPECT_FALSE(f.pickp1);
+    EXPECT_FALSE(f.pickp2);
+    EXPECT_EQ(f.scorelabs[1], f.score1);
+    EXPECT_EQ(f.scorelabs[5], f.score5);
+    EXPECT_EQ(f.namelabs[1], f.name1);
+    EXPECT_EQ(f.namelabs[5], f.name5);
+    EXPECT_EQ(f.racelabs[1], f.race1);
+    EXPECT_EQ(f.racelabs[5], f.race5);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(f.flywins[n], 0);
+    EXPECT_TRUE(f.topname.isEmpty());
+    EXPECT_TRUE(f.swapname.isEmpty());
+    EXPECT_EQ(f.topscore, 0);
+}
+
+TEST(StartUpSeed, LastSeedComesFromTheClock)
+{
+    FakePlatform fake;
+    fake.clock.time = { 1, 0, 0, 5 };
+    RandomState = 77;
+    auto form = fake.makeShownForm();
+    EXPECT_EQ(RandomState, 3600005u);
+}
+
+TEST_F(StartUp, CaptionLineTellsTheTopScoreAndTheSpider)
+{
+    EXPECT_EQ(form->caption(),
+              "Top Score is " + form->score1->caption() + " by " + form->name1->caption() + " - Spider is Sleeping");
+
+    form->score1->setCaption("");
+    form->name1->setCaption("");
+    form->spiderbox->setChecked(true);
+    EXPECT_EQ(form->caption(), "Top Score is  by  - Spider is Awake!");
+    form->score1->setCaption("14000");
+    form->name1->setCaption("ANN");
+    EXPECT_EQ(form->caption(), "Top Score is  by  - Spider is Awake!"); // written only by the box
+    form->spiderbox->setEnabled(true);
+    form->spiderbox->setChecked(false);
+    EXPECT_EQ(form->caption(), "Top Score is 14000 by ANN - Spider is Sleeping");
+}
+
+struct NamesCase {
+    QByteArray file;
+    QString p1;
+    QString p2;
+};
+
+class StoredNamesAtStartUp : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(StoredNamesAtStartUp, FirstTwoNamesOfTwoOrMoreCharactersFillTheBoxes)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), {});
+    writeFile(fake.workFile("flies.pgk"), GetParam().file);
+    auto form = fake.makeShownForm();
+    EXPECT_EQ(form->P1edit->text(), GetParam().p1);
+    EXPECT_EQ(form->P2edit->text(), GetParam().p2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoredNamesAtStartUp, ::testing::Values(
+    NamesCase { "", "", "" },
+    NamesCase { "ANN\r\n", "ANN", "" },
+    NamesCase { "ANN\r\nBOB\r\nCAT\r\n", "ANN", "BOB" },
+    NamesCase { "A\r\nBO\r\n", "", "BO" },   // one character is too short, two are enough
+    NamesCase { "\r\nBOB\r\n", "", "BOB" }
+));
+
+TEST(ListsAtStartUp, BothListsLoadInFileOrder)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), "first game\r\nsecond game\r\n");
+    writeFile(fake.workFile("flies.pgk"), "ANN\nBOB\n");
+    auto form = fake.makeShownForm();
+    ASSERT_EQ(form->listgames->count(), 2);
+    EXPECT_EQ(form->listgames->item(0)->text(), "first game");
+    EXPECT_EQ(form->listgames->item(1)->text(), "second game");
+    ASSERT_EQ(form->Names->count(), 2);
+    EXPECT_EQ(form->Names->itemText(0), "ANN");
+    EXPECT_EQ(form->Names->itemText(1), "BOB");
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
+}
+
+// Whatever start-up met, the rest of it took effect.
+void expectStartedUp(const TMainForm& f)
+{
+    EXPECT_EQ(f.p1score, 10000);
+    EXPECT_TRUE(f.sounds->isChecked());
+    EXPECT_TRUE(f.killsound);
+    EXPECT_TRUE(f.halving);
+    EXPECT_EQ(f.scorelabs[1], f.score1);
+}
+
+TEST(ListsAtStartUp, MissingFilesAreReportedAndCreatedAtShutdown)
+{
+    FakePlatform fake;
+    auto form = fake.makeShownForm();
+    EXPECT_EQ(fake.dialogs.errors, (QStringList { "Cannot open file flies.pkg", "Cannot open file flies.pgk" }));
+    expectStartedUp(*form);
+    form.reset();
+    EXPECT_EQ(fake.dialogs.errors.size(), 2);
+    EXPECT_TRUE(QFile::exists(fake.workFile("flies.pkg")));
+    EXPECT_TRUE(QFile::exists(fake.workFile("flies.pgk")));
+}
+
+TEST(ListsAtShutdown, BothListsAreWrittenAlsoWhenUnchanged)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), "one game");
+    writeFile(fake.workFile("flies.pgk"), "ANN\rBOB");
+    fake.makeShownForm().reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "one game\r\n");
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANN\r\nBOB\r\n");
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
+}
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// The folders as a player's own: the game, run as an ordinary user, may
+// read and write them.
+void letPlayerIn(FakePlatform& fake)
+{
+    setMode(fake.work.path(), 0777);
+    setMode(fake.settings.path(), 0777);
+}
+
+TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndKeepsItsFile)
+{
+    FakePlatform fake;
+    const QByteArray damaged("old game\r\n\0more games\r\n", 23);
+    writeFile(fake.workFile("flies.pkg"), damaged);
+    writeFile(fake.workFile("flies.pgk"), QByteArray("\0ANN\r\n", 6));
+    auto form = fake.makeShownForm();
+    EXPECT_EQ(fake.dialogs.errors, (QStringList { "Cannot open file flies.pkg", "Cannot open file flies.pgk" }));
+    ASSERT_EQ(form->listgames->count(), 1);
+    EXPECT_EQ(form->listgames->item(0)->text(), "old game");
+    EXPECT_EQ(form->Names->count(), 0);
+    form.reset();
+    EXPECT_EQ(fake.dialogs.errors.size(), 2);
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), damaged);
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), QByteArray("\0ANN\r\n", 6));
+}
+
+TEST(ListsAtStartUp, FolderInPlaceOfAListIsReportedAndLeftAlone)
+{
+    FakePlatform fake;
+    ASSERT_TRUE(QDir(fake.work.path()).mkdir("flies.pgk"));
+    writeFile(fake.workFile("flies.pkg"), "");
+    fake.makeShownForm().reset();
+    EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot open file flies.pgk" });
+    EXPECT_TRUE(QFileInfo(fake.workFile("flies.pgk")).isDir());
+}
+
+struct RunCase {
+    const char* what;
+    mode_t folder;
+    mode_t games;
+    mode_t names;
+    QStringList errors;
+    QByteArray gamesAfter;
+    QByteArray namesAfter;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class OneRunAsPlayer : public ::testing::TestWithParam<RunCase> {};
+
+// An ordinary user plays one run, which records a game and stores a name,
+// with the folder and the two files as the case has them.
+TEST_P(OneRunAsPlayer, ListsAreReportedAndNothingIsLost)
+{
+    const RunCase c = GetParam();
+    FakePlatform fake;
+    letPlayerIn(fake);
+    writeFile(fake.workFile("flies.pkg"), "old game\r\n");
+    writeFile(fake.workFile("flies.pgk"), "ANN\r\n");
+    setMode(fake.workFile("flies.pkg"), c.games);
+    setMode(fake.workFile("flies.pgk"), c.names);
+    setMode(fake.work.path(), c.folder);
+    {
+        Unprivileged asPlayer;
+        auto form = fake.makeShownForm();
+        EXPECT_EQ(form->Names->itemText(0), "ANN");
+        expectStartedUp(*form);
+        form->listgames->addItem("new game");
+        form->Names->addItem("BOB");
+    }
+    setMode(fake.work.path(), 0777);
+    setMode(fake.workFile("flies.pkg"), 0666); // so that the test may read it
+    EXPECT_EQ(fake.dialogs.errors, c.errors) << c.what;
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), c.gamesAfter) << c.what;
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), c.namesAfter) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OneRunAsPlayer, ::testing::Values(
+    RunCase { "all writable", 0777, 0666, 0666, {}, "old game\r\nnew game\r\n", "ANN\r\nBOB\r\n" },
+    RunCase { "games list unreadable: kept, not written back", 0777, 0200, 0666,
+              { "Cannot open file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },
+    RunCase { "games list read-only: the names list is still written", 0777, 0444, 0666,
+              { "Cannot create file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },
+    RunCase { "read-only folder", 0555, 0666, 0666,
+              { "Cannot create file flies.pkg", "Cannot create file flies.pgk" }, "old game\r\n", "ANN\r\n" }
+));
+
+} // namespace
