@@ -12,8 +12,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The title of every message box. No display name is set: Qt would add it
+    // to the caption line in the title bar and the task bar.
     QApplication::setApplicationName("Tollivane");
-    QApplication::setApplicationDisplayName("Tollivane");
     // Matches the installed desktop file, so the desktop shows our icon.
     QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
 

@@ -1,3 +1,96 @@
+// Update: the winner's score onto the board, the game onto the games list,
+// and a new game.
 #include "window/main_form.h"
 
-void TMainForm::addthisClick() {}
+#include "platform/handler_guard.h"
+#include "platform/sound_player.h"
+#include "records/board_rule.h"
+#include "records/player_names.h"
+#include "window/components/color_button.h"
+#include "window/components/grad_label.h"
+#include "window/components/speed_button.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QRadioButton>
+
+namespace {
+
+// One player at the end of a game, as the window shows them.
+struct RecordedPlayer {
+    QString name;   // the name box's text
+    QString points; // the points label's caption
+};
+
+// "pts " then " beat " put two blanks between them; with no spider mark the
+// line ends in the date and one blank.
+QString gameRecordLine(const RecordedPlayer& winner, const RecordedPlayer& loser, const QString& races,
+                       const QString& date, const QString& spiderMark)
+{
+    return winner.name + " " + winner.points + "pts " + " beat " + loser.name + " " + loser.points + "pts "
+        + races + " Races " + date + " " + spiderMark;
+}
+
+void playDrumRoll(TMainForm& f)
+{
+    if (f.sounds->isChecked())
+        f.platform().sound.playFile(QStringLiteral("drumroll.wav"));
+}
+
+// Only the player with strictly more points may enter, and only with more
+// than line 5. Player 1's drum roll follows the entry, Player 2's leads it.
+void enterBetterScore(TMainForm& f)
+{
+    const bool firstWins = f.p1score > f.p2score;
+    if (f.p1score == f.p2score || !isEligible(f.score5->caption().toStdString(), firstWins ? f.p1score : f.p2score))
+        return;
+    if (firstWins) {
+        f.EnterTopScore();
+        playDrumRoll(f);
+    } else {
+        playDrumRoll(f);
+        f.EnterTopScore();
+    }
+}
+
+void recordGame(TMainForm& f)
+{
+    const RecordedPlayer first { f.P1edit->text(), f.addscore->caption() };
+    const RecordedPlayer second { f.P2edit->text(), f.tot2->caption() };
+    const QString mark = f.spiderbox->isChecked() ? QStringLiteral("[Spider Active]") : QString();
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (f.p1score > f.p2score)
+        f.listgames->addItem(gameRecordLine(first, second, f.racecap->caption(), date, mark));
+    else if (f.p2score > f.p1score)
+        f.listgames->addItem(gameRecordLine(second, first, f.racecap->caption(), date, mark));
+}
+
+// The spider box keeps its tick: an awake spider stays awake into the new game.
+void startNewGame(TMainForm& f)
+{
+    f.setNewGameCounts();
+    f.racefix->setEnabled(true);
+    for (QRadioButton* button : { f.many1, f.many2, f.many3, f.many4, f.many5, f.many6, f.many7 })
+        button->setEnabled(true);
+    f.spiderbox->setEnabled(true);
+    f.moveOkLabelIntoView();
+    f.starter->setEnabled(true);
+}
+
+} // namespace
+
+void TMainForm::addthisClick()
+{
+    if (P1edit->text().isEmpty())
+        P1edit->setText(kPlayer1DefaultName);
+    if (P2edit->text().isEmpty())
+        P2edit->setText(kPlayer2DefaultName);
+    // A board that cannot take the score is reported; the game is still
+    // recorded and the new game still starts.
+    runGuarded(sys.dialogs, [this] { enterBetterScore(*this); });
+    recordGame(*this);
+    startNewGame(*this);
+}

@@ -1,9 +1,93 @@
+// The players' names: storing what is typed, picking a stored name into a
+// box, deleting a stored name and swapping the two names.
+#include "records/player_names.h"
+
 #include "window/main_form.h"
 
-void TMainForm::P1editClick() {}
-void TMainForm::P2editClick() {}
-void TMainForm::P1editExit() {}
-void TMainForm::P2editExit() {}
-void TMainForm::NamesClick(int) {}
-void TMainForm::NamesKeyDown(int) {}
-void TMainForm::L2Click() {}
+#include <QComboBox>
+#include <QLineEdit>
+
+bool isStorableName(int player, const QString& name)
+{
+    if (player == 1)
+        return name.compare(kPlayer1DefaultName, Qt::CaseInsensitive) != 0 && name > QStringLiteral(" ");
+    return !name.isEmpty() && name.compare(kPlayer2DefaultName, Qt::CaseInsensitive) != 0;
+}
+
+namespace {
+
+// A name is found only when it equals a stored one exactly, case and all.
+bool isStored(const QComboBox* names, const QString& name)
+{
+    for (int i = 0; i < names->count(); ++i)
+        if (names->itemText(i) == name)
+            return true;
+    return false;
+}
+
+void storeName(QComboBox* names, int player, const QString& name)
+{
+    if (isStorableName(player, name) && !isStored(names, name))
+        names->addItem(name);
+}
+
+} // namespace
+
+void TMainForm::P1editClick()
+{
+    pickp1 = true;
+    pickp2 = false;
+}
+
+void TMainForm::P2editClick()
+{
+    pickp2 = true;
+    pickp1 = false;
+}
+
+void TMainForm::P1editExit()
+{
+    storeName(Names, 1, P1edit->text());
+}
+
+void TMainForm::P2editExit()
+{
+    storeName(Names, 2, P2edit->text());
+}
+
+// The picked name goes into the box last clicked and moves to the top.
+void TMainForm::NamesClick(int index)
+{
+    if (index < 0 || index >= Names->count())
+        return;
+    const QString picked = Names->itemText(index);
+    if (pickp1)
+        P1edit->setText(picked);
+    if (pickp2)
+        P2edit->setText(picked);
+    Names->removeItem(index);
+    Names->insertItem(0, picked);
+    Names->setCurrentIndex(0);
+}
+
+// Delete removes the selected stored name; the edit part keeps its text and
+// still gets the key.
+void TMainForm::NamesKeyDown(int key)
+{
+    const int selected = Names->currentIndex();
+    if (key != Qt::Key_Delete || selected < 0)
+        return;
+    const QString shown = Names->currentText();
+    Names->removeItem(selected);
+    Names->setCurrentIndex(-1);
+    Names->setEditText(shown);
+}
+
+void TMainForm::L2Click()
+{
+    if (P2edit->text() == QStringLiteral("COMPUTER"))
+        return;
+    swapname = P1edit->text();
+    P1edit->setText(P2edit->text());
+    P2edit->setText(swapname);
+}

@@ -263,4 +263,5 @@ private:
     bool shown = false;
     bool gamesListWritable = true; // false when its file exists but could not be read
     bool namesListWritable = true;
+    bool boardReadFailureShown = false; // an unreadable board is reported once a run
 };

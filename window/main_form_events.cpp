@@ -4,6 +4,7 @@
 
 #include "platform/game_timer.h"
 #include "platform/handler_guard.h"
+#include "records/name_box.h"
 #include "window/event_hook.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
@@ -75,6 +76,8 @@ void TMainForm::bindEvents()
     onClick(playcomp, &QCheckBox::toggled, &TMainForm::playcompClick);
     onClick(spiderbox, &QCheckBox::toggled, &TMainForm::spiderboxClick);
     onClick(addthis, &TColorButton::clicked, &TMainForm::addthisClick);
+    makeNameBox(P1edit);
+    makeNameBox(P2edit);
     onEvent(P1edit, QEvent::MouseButtonPress, [this](QEvent*) { P1editClick(); });
     onEvent(P2edit, QEvent::MouseButtonPress, [this](QEvent*) { P2editClick(); });
     onEvent(P1edit, QEvent::FocusOut, [this](QEvent* e) {

@@ -20,6 +20,7 @@
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
 #include "window/components/wave_list.h"
+#include "core/geometry.h"
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
 
@@ -165,13 +166,14 @@ void TMainForm::createControls()
     Image1->setPicture(wallPicture());
     TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
     const char* flyNames[] = { "fly1", "fly2", "fly3", "fly4", "fly5", "fly6" };
-    const int flyColumns[] = { 76, 220, 356, 496, 636, 780 };
     for (int i = 0; i < 6; ++i) {
-        *flies[i] = place<TImage>(form, flyNames[i], QRect(flyColumns[i], 564, 57, 77));
+        *flies[i] = place<TImage>(form, flyNames[i],
+                                  QRect(geometry::kFlyColumns[i + 1], geometry::kFlyLayoutTop, 57, 77));
         (*flies[i])->setPicture(flyPicture());
     }
     Shape1 = rule(form, "Shape1", 41);
-    spider = place<TImage>(form, "spider", QRect(52, 64, 105, 105));
+    spider = place<TImage>(form, "spider",
+                           QRect(geometry::kSpiderColumns[1], geometry::kSpiderStartTop, 105, 105));
     spider->setPicture(spiderPicture());
     spider->hide();
     grand = place<TLMDGraphicLabel>(form, "grand", QRect(152, 96, 1, 1));

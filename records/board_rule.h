@@ -1,0 +1,64 @@
+#pragma once
+
+// The top scores board's rule, without Qt, so that the game and the board
+// writer (helper/) share it: reading the fifteen keys, which score may enter,
+// and where it goes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class IniText;
+
+inline constexpr int kBoardLines = 5;
+inline constexpr std::string_view kBoardSection = "mainform";
+// One file, read by the first name and written by the second.
+inline constexpr std::string_view kBoardFileRead = "fq33.ini";
+inline constexpr std::string_view kBoardFileWritten = "Fq33.INI";
+
+// One line of the board as the file holds it; empty when its score is empty.
+struct BoardLine {
+    std::string score;
+    std::string name;
+    std::string races;
+    bool operator==(const BoardLine&) const = default;
+};
+using Board = std::array<BoardLine, kBoardLines>; // [0] is line 1, the best
+
+// What enters the board: the winner's points, name and the races of the game.
+struct BoardEntry {
+    int32_t score = 0;
+    std::string name;
+    std::string races;
+};
+
+// A score on the board that is not a whole number: only a file changed by
+// hand holds one.
+class InvalidScoreText : public std::runtime_error {
+public:
+    InvalidScoreText() : std::runtime_error("Score entered not valid Integer") {}
+};
+
+// Decimal with an optional sign, within 32 bits; nothing otherwise.
+std::optional<int32_t> parseWholeNumber(std::string_view text);
+
+// A score enters when line 5 is empty or holds less; an equal score does not.
+bool isEligible(std::string_view lineFiveScore, int32_t points);
+
+// Puts the entry below every line with the same or a higher score, moving
+// the lines under it down and dropping the old line 5. The search stops at
+// the first empty line. Returns false when no line gives a place.
+bool insertEntry(Board& board, const BoardEntry& entry);
+
+Board readBoard(const IniText& ini);
+void writeBoard(IniText& ini, const Board& board); // all fifteen keys, empty ones too
+
+// What the board writer accepts: bounded texts without line breaks, so an
+// entry can never add a line, a key or a section to the file.
+inline constexpr std::size_t kMaxNameBytes = 255;
+inline constexpr std::size_t kMaxRacesBytes = 16;
+bool isAcceptableEntry(const BoardEntry& entry);

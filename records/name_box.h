@@ -1,0 +1,10 @@
+#pragma once
+
+class QLineEdit;
+
+// How many characters typing puts into a name box.
+inline constexpr int kMaxTypedNameLength = 10;
+
+// Makes an edit a name box: it holds its text in capitals, and typing stops
+// at 10 characters while text the program puts in is kept whole.
+void makeNameBox(QLineEdit* box);

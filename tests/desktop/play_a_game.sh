@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Plays a whole game on a real X server as a person would, with the keyboard
+# and the mouse, then starts the game again and checks that the board, the
+# games list and the names are still there.
+#   play_a_game.sh <tollivane> <grab_screen> <board folder> <shots folder>
+set -euo pipefail
+game="$1" grab="$2" board="$3" shots="$4"
+mkdir -p "$shots" "$board"
+
+work="$(mktemp -d)"
+saved="$(mktemp -d)"
+display=":$((70 + RANDOM % 400))"
+# The board folder is the build's own: keep whatever a player left there.
+mkdir -p "$saved/board"
+find "$board" -maxdepth 1 -iname 'fq33.*' -exec mv {} "$saved/board/" \;
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+  find "$board" -maxdepth 1 -iname 'fq33.*' -delete
+  find "$saved/board" -mindepth 1 -maxdepth 1 -exec mv {} "$board/" \;
+  rm -rf "$work" "$saved"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+x_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The client area starts below the window's frame and caption bar.
+frame=3 bar=22
+# Any message box the game shows is captioned with its title alone.
+boxes() { xdotool search --onlyvisible --name "^Tollivane$" 2>/dev/null || true; }
+answer_boxes() {
+  local box
+  for box in $(boxes); do xdotool windowfocus --sync "$box" key Return; sleep 0.3; done
+}
+# Starts the game and waits for its window; the number of message boxes
+# answered on the way (a first run reports its two missing lists) is in $answered.
+start_game() {
+  (cd "$work" && exec "$game") &
+  game_pid=$!
+  answered=0 window=""
+  for _ in $(seq 100); do
+    if [ -n "$(boxes)" ]; then answer_boxes; answered=$((answered + 1)); fi
+    window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "the game's window did not open"
+  xdotool windowfocus --sync "$window"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  origin_x=$((X + frame)) origin_y=$((Y + bar))
+}
+click_at() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click 1; sleep 0.3; }
+stop_game() {
+  kill -TERM "$game_pid"
+  wait "$game_pid" || fail "the game did not end cleanly on SIGTERM"
+  game_pid=""
+}
+
+start_game
+# The names: typed into the two boxes, stored when each box is left.
+click_at 356 624
+xdotool type --delay 60 "anne"
+xdotool key Tab
+xdotool type --delay 60 "ben"
+xdotool key Tab
+sleep 0.3
+
+for race in $(seq 10); do
+  xdotool key alt+s
+  sleep 2.5
+  [ "$race" -eq 5 ] && "$grab" "$shots/race.png" "$X" "$Y" 902 713
+  xdotool key alt+r
+  sleep 0.5
+done
+
+# The Game Over message is a box of its own: answer it.
+sleep 0.5
+[ -n "$(boxes)" ] || fail "no Game Over message"
+answer_boxes
+xdotool windowfocus --sync "$window"
+# Player 1's points label takes 3000 points a click: no draw is possible after it.
+click_at 368 20
+"$grab" "$shots/board.png" "$X" "$Y" 902 713
+click_at 456 498 # UpDate
+sleep 0.5
+stop_game
+
+[ "$(wc -l < "$work/flies.pkg")" -eq 1 ] || fail "the games list does not hold one record"
+grep -Eq "(ANNE|BEN) .*pts  beat" "$work/flies.pkg" || fail "the record line is not there: $(cat "$work/flies.pkg")"
+board_file="$(find "$board" -maxdepth 1 -iname 'fq33.ini' | head -n 1)"
+grep -Eqi "^name1=(ANNE|BEN)" "$board_file" || fail "the board does not show the winner"
+names="$(tr -d '\r' < "$work/flies.pgk")"
+grep -qx "ANNE" <<<"$names" && grep -qx "BEN" <<<"$names" || fail "the names were not stored"
+cp "$work/flies.pkg" "$saved/games" && cp "$work/flies.pgk" "$saved/names"
+
+# A second run reads everything back.
+start_game
+[ "$answered" -eq 0 ] || fail "the second run reported a problem at start-up"
+winner="$(sed -n 's/^[Nn]ame1=//p' "$board_file" | tr -d '\r')"
+title="$(xdotool getwindowname "$window")"
+case "$title" in
+  "Top Score is "*" by $winner - Spider is Sleeping") ;;
+  *) fail "the caption line does not show the board: $title" ;;
+esac
+xdotool key alt+g
+sleep 0.5
+"$grab" "$shots/games.png" "$X" "$Y" 902 713
+stop_game
+cmp -s "$work/flies.pkg" "$saved/games" || fail "the games list changed on the second run"
+cmp -s "$work/flies.pgk" "$saved/names" || fail "the names changed on the second run"
+echo "A whole game played and recorded; everything read back after a restart."

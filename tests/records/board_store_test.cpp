@@ -1,0 +1,162 @@
+#include "board_files.h"
+
+#include "common/unprivileged.h"
+#include "records/board_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+const std::string kFullBoard =
+    "[mainform]\r\nScore1=15000\r\nName1=A\r\nrace1=10\r\nScore2=14000\r\nName2=B\r\nrace2=10\r\n"
+    "Score3=13000\r\nName3=C\r\nrace3=10\r\nScore4=12000\r\nName4=D\r\nrace4=10\r\n"
+    "Score5=11000\r\nName5=E\r\nrace5=10\r\n";
+
+class BoardStore : public testing::Test {
+protected:
+    BoardFolder folder;
+    EntryOutcome enter(int32_t score, const std::string& name = "ANNE", const std::string& races = "10")
+    {
+        return enterOnBoard(folder.path(), BoardEntry { score, name, races });
+    }
+};
+
+TEST_F(BoardStore, FirstEntryWritesAllFifteenKeys)
+{
+    ASSERT_EQ(enter(11000), EntryOutcome::Written);
+    const std::string bytes = readBytes(folder.file("Fq33.INI"));
+    EXPECT_TRUE(bytes.starts_with("[mainform]\r\nScore1=11000\r\nName1=ANNE\r\nrace1=10\r\n")) << bytes;
+    for (int n = 2; n <= 5; ++n)
+        for (const char* stem : { "Score", "Name", "race" })
+            EXPECT_NE(bytes.find(std::string("\r\n") + stem + char('0' + n) + "=\r\n"), std::string::npos)
+                << stem << n;
+    EXPECT_EQ(folder.board()[0], (BoardLine { "11000", "ANNE", "10" }));
+}
+
+TEST_F(BoardStore, WritesTheFileItReadsWhateverTheCaseOfItsName)
+{
+    writeBytes(folder.file("fq33.ini"), "[other]\r\nkeep=me\r\n[MAINFORM]\r\nSCORE1=9000\r\nNAME1=BEN\r\nRace1=5\r\n");
+    ASSERT_EQ(enter(9500), EntryOutcome::Written);
+    EXPECT_EQ(QDir(folder.dir.path()).entryList({ "*.ini", "*.INI" }, QDir::Files), QStringList { "fq33.ini" });
+    const std::string bytes = readBytes(folder.file("fq33.ini"));
+    EXPECT_TRUE(bytes.starts_with("[other]\r\nkeep=me\r\n[MAINFORM]\r\nScore1=9500\r\nName1=ANNE\r\nrace1=10\r\n"));
+    EXPECT_EQ(folder.board()[1], (BoardLine { "9000", "BEN", "5" }));
+}
+
+TEST_F(BoardStore, NoPlaceWritesTheBoardBackUnchanged)
+{
+    writeBytes(folder.file("Fq33.INI"), kFullBoard);
+    EXPECT_EQ(enter(10000), EntryOutcome::Written);
+    EXPECT_EQ(readBytes(folder.file("Fq33.INI")), kFullBoard);
+}
+
+TEST_F(BoardStore, ScoreThatIsNotAWholeNumberLeavesTheFileAsItWas)
+{
+    const std::string hand = "[mainform]\r\nScore1=lots\r\nName1=X\r\n";
+    writeBytes(folder.file("fq33.ini"), hand);
+    EXPECT_EQ(enter(20000), EntryOutcome::InvalidScore);
+    EXPECT_EQ(readBytes(folder.file("fq33.ini")), hand);
+}
+
+TEST_F(BoardStore, RejectedEntryTouchesNothing)
+{
+    EXPECT_EQ(enter(20000, "ANNE\r\n[mainform]"), EntryOutcome::Rejected);
+    EXPECT_TRUE(QDir(folder.dir.path()).isEmpty());
+}
+
+TEST_F(BoardStore, FolderThePlayerMayNotWriteLosesNothing)
+{
+    writeBytes(folder.file("fq33.ini"), kFullBoard);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    {
+        const Unprivileged asPlayer;
+        EXPECT_EQ(enter(20000), EntryOutcome::CannotWrite);
+    }
+    EXPECT_EQ(readBytes(folder.file("fq33.ini")), kFullBoard);
+}
+
+TEST_F(BoardStore, MissingFolderCannotBeWritten)
+{
+    EXPECT_EQ(enterOnBoard(folder.file("nowhere"), BoardEntry { 1, "A", "1" }), EntryOutcome::CannotWrite);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("nowhere"))));
+}
+
+// Whatever is planted at the board's name, or the lock's or the new file's,
+// nothing is written through it.
+struct PlantCase {
+    const char* name;
+    bool entryFails;
+};
+
+class PlantedSymlink : public BoardStore, public testing::WithParamInterface<PlantCase> {};
+
+TEST_P(PlantedSymlink, TargetIsNeverWritten)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("target");
+    writeBytes(target.toStdString(), "precious\n");
+    const QString planted = QString::fromStdString(folder.file(GetParam().name));
+    ASSERT_TRUE(QFile::link(target, planted));
+
+    const EntryOutcome outcome = enter(12000);
+    EXPECT_EQ(outcome == EntryOutcome::CannotWrite, GetParam().entryFails);
+    EXPECT_EQ(readBytes(target.toStdString()), "precious\n");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList { "target" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, PlantedSymlink, testing::Values(
+    PlantCase { "fq33.ini", true }, PlantCase { "Fq33.INI", true }, PlantCase { "fq33.lock", true },
+    PlantCase { "Fq33.INI.new", false }));
+
+TEST_F(BoardStore, DanglingSymlinkAtTheBoardsNameCreatesNothing)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("created");
+    ASSERT_TRUE(QFile::link(target, QString::fromStdString(folder.file("Fq33.INI"))));
+    EXPECT_EQ(enter(12000), EntryOutcome::CannotWrite);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(BoardStore, PipeOrFolderAtTheBoardsNameIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(folder.file("fq33.ini").c_str(), 0644), 0);
+    EXPECT_EQ(enter(12000), EntryOutcome::CannotWrite);
+    ::unlink(folder.file("fq33.ini").c_str());
+    ASSERT_TRUE(QDir(folder.dir.path()).mkdir("fq33.ini"));
+    EXPECT_EQ(enter(12000), EntryOutcome::CannotWrite);
+}
+
+TEST_F(BoardStore, NewFileLeftByACrashDoesNotStopTheNextEntry)
+{
+    writeBytes(folder.file("Fq33.INI.new"), "[mainform]\r\nScore1=torn");
+    ASSERT_EQ(enter(12000), EntryOutcome::Written);
+    EXPECT_EQ(folder.board()[0].score, "12000");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("Fq33.INI.new"))));
+}
+
+TEST_F(BoardStore, BoardFileIsNotWritableByOthersWhateverTheUmask)
+{
+    const mode_t old = ::umask(0);
+    const EntryOutcome outcome = enter(12000);
+    ::umask(old);
+    ASSERT_EQ(outcome, EntryOutcome::Written);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.file("Fq33.INI").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    ASSERT_EQ(::stat(folder.file("fq33.lock").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0007, 0u);
+}
+
+TEST_F(BoardStore, FullPathNamesTheFileThatIsThere)
+{
+    EXPECT_EQ(boardFilePath(folder.path()), folder.file("Fq33.INI"));
+    writeBytes(folder.file("FQ33.ini"), "");
+    EXPECT_EQ(boardFilePath(folder.path()), folder.file("FQ33.ini"));
+}
+
+} // namespace

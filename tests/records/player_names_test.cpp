@@ -1,0 +1,182 @@
+// The name boxes and the stored names: storing, picking, deleting, swapping.
+#include "common/fake_platform.h"
+#include "qstring_printer.h"
+
+#include "records/player_names.h"
+#include "window/components/shape_control.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StoreCase {
+    int player;
+    const char* name;
+    bool stored;
+};
+
+class StoringRule : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoringRule, DecidesWhichNamesAreStored)
+{
+    EXPECT_EQ(isStorableName(GetParam().player, GetParam().name), GetParam().stored)
+        << "player " << GetParam().player << " \"" << GetParam().name << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StoringRule, testing::Values(
+    StoreCase { 1, "ANNE", true }, StoreCase { 2, "ANNE", true },
+    StoreCase { 1, "", false }, StoreCase { 2, "", false },
+    StoreCase { 1, " ", false }, StoreCase { 2, " ", true },
+    StoreCase { 1, "\tX", false }, StoreCase { 1, " X", true },
+    StoreCase { 1, "PLAYER1", false }, StoreCase { 2, "PLAYER2", false },
+    StoreCase { 1, "PLAYER2", true }, StoreCase { 2, "PLAYER1", true },
+    StoreCase { 2, "COMPUTER", true }));
+
+class Names : public testing::Test {
+protected:
+    FakePlatform fake;
+    std::unique_ptr<TMainForm> form;
+
+    void start(const QByteArray& namesFile)
+    {
+        writeFile(fake.workFile("flies.pgk"), namesFile);
+        form = fake.makeShownForm();
+    }
+    QStringList stored() const
+    {
+        QStringList items;
+        for (int i = 0; i < form->Names->count(); ++i)
+            items.append(form->Names->itemText(i));
+        return items;
+    }
+    // The focus moving from a box to another control of the window.
+    static void leave(QLineEdit* box)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+    void pick(const QString& name) { form->NamesClick(form->Names->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive)); }
+};
+
+TEST_F(Names, TypedNameIsStoredOnceInCapitals)
+{
+    start("BEN\r\n");
+    form->P1edit->clear();
+    QTest::keyClicks(form->P1edit, "anne");
+    leave(form->P1edit);
+    EXPECT_EQ(form->P1edit->text(), "ANNE");
+    EXPECT_EQ(stored(), (QStringList { "BEN", "ANNE" }));
+    leave(form->P1edit);
+    EXPECT_EQ(stored(), (QStringList { "BEN", "ANNE" }));
+}
+
+TEST_F(Names, OneBlankIsStoredForPlayerTwoOnly)
+{
+    start("");
+    form->P1edit->setText(" ");
+    form->P2edit->setText(" ");
+    leave(form->P1edit);
+    leave(form->P2edit);
+    EXPECT_EQ(stored(), QStringList { " " });
+}
+
+TEST_F(Names, PickedNameGoesIntoTheClickedBoxAndToTheTop)
+{
+    start("ANNE\r\nBEN\r\nCARL\r\n");
+    QTest::mouseClick(form->P1edit, Qt::LeftButton);
+    pick("BEN");
+    EXPECT_EQ(form->P1edit->text(), "BEN");
+    EXPECT_EQ(form->P2edit->text(), "BEN"); // from start-up's second stored name
+    EXPECT_EQ(stored(), (QStringList { "BEN", "ANNE", "CARL" }));
+}
+
+TEST_F(Names, PickBeforeAnyBoxWasClickedOnlyMovesTheName)
+{
+    start("ANNE\r\nBEN\r\nCARL\r\n");
+    pick("CARL");
+    EXPECT_EQ(form->P1edit->text(), "ANNE");
+    EXPECT_EQ(form->P2edit->text(), "BEN");
+    EXPECT_EQ(stored(), (QStringList { "CARL", "ANNE", "BEN" }));
+}
+
+TEST_F(Names, PickOrderDecidesTheNextRunsPlayers)
+{
+    start("CARL\r\nBEN\r\nANNE\r\n");
+    QTest::mouseClick(form->P1edit, Qt::LeftButton);
+    pick("ANNE");
+    QTest::mouseClick(form->P2edit, Qt::LeftButton);
+    pick("BEN");
+    EXPECT_EQ(form->P1edit->text(), "ANNE");
+    EXPECT_EQ(form->P2edit->text(), "BEN");
+    form.reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "BEN\r\nANNE\r\nCARL\r\n");
+}
+
+TEST_F(Names, StoredNameLongerThanTenIsPickedWhole)
+{
+    start("Bartholomew Fitzgerald\r\n");
+    QTest::mouseClick(form->P2edit, Qt::LeftButton);
+    pick("Bartholomew Fitzgerald");
+    EXPECT_EQ(form->P2edit->text(), "BARTHOLOMEW FITZGERALD");
+}
+
+TEST_F(Names, DeleteRemovesTheSelectedNameOnly)
+{
+    start("ANNE\r\nBEN\r\n");
+    QTest::keyClick(form->Names, Qt::Key_Delete);
+    EXPECT_EQ(stored(), (QStringList { "ANNE", "BEN" })); // nothing selected yet
+
+    form->Names->setCurrentIndex(1);
+    QTest::keyClick(form->Names, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(stored(), QStringList { "ANNE" });
+    QTest::keyClick(form->Names, Qt::Key_Delete); // the selection went with the name
+    EXPECT_EQ(stored(), QStringList { "ANNE" });
+    QTest::keyClick(form->Names, Qt::Key_A);
+    EXPECT_EQ(stored(), QStringList { "ANNE" });
+    form.reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANNE\r\n");
+}
+
+TEST_F(Names, SwapTwiceGivesBackTheFirstState)
+{
+    start("ANNE\r\nBEN\r\n");
+    emit form->L1->clicked();
+    EXPECT_EQ(form->P1edit->text(), "BEN");
+    EXPECT_EQ(form->P2edit->text(), "ANNE");
+    emit form->L2->clicked();
+    EXPECT_EQ(form->P1edit->text(), "ANNE");
+    EXPECT_EQ(form->P2edit->text(), "BEN");
+}
+
+TEST_F(Names, ComputerAsPlayerTwoBlocksTheSwap)
+{
+    start("ANNE\r\n");
+    form->P2edit->setText("COMPUTER");
+    emit form->L2->clicked();
+    EXPECT_EQ(form->P1edit->text(), "ANNE");
+    EXPECT_EQ(form->P2edit->text(), "COMPUTER");
+}
+
+// Typing goes in as capitals and stops at ten; the program's text is whole.
+TEST_F(Names, NameBoxHoldsCapitalsAndStopsTypingAtTen)
+{
+    start("");
+    QLineEdit* box = form->P1edit;
+    QTest::keyClicks(box, "abcdefghijkl");
+    EXPECT_EQ(box->text(), "ABCDEFGHIJ");
+    box->setText("Player1");
+    EXPECT_EQ(box->text(), "PLAYER1");
+    box->setText("a name of sixteen");
+    EXPECT_EQ(box->text(), "A NAME OF SIXTEEN");
+    box->end(false);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->text(), "A NAME OF SIXTEEN");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "A NAME OF SIXTEE");
+}
+
+} // namespace
