@@ -85,15 +85,15 @@ if [ -n "$HELPER" ]; then
   helper="$(staged "$HELPER")"
   if [ ! -f "$helper" ]; then
     fail "board writer: $helper is missing"
-  elif [ "$granted" = yes ] && [ "$(stat -c '%G %a' "$helper")" != "games 2755" ]; then
-    fail "board writer is $(stat -c '%G %a' "$helper"), not games 2755"
+  elif [ "$granted" = yes ] && [ "$(stat -c '%U:%G %a' "$helper")" != "games:games 6755" ]; then
+    fail "board writer is $(stat -c '%U:%G %a' "$helper"), not games:games 6755"
   else
     pass "board writer"
   fi
 fi
 if [ "$granted" = yes ]; then
-  [ "$(stat -c '%U:%G %a' "$board")" = "root:games 775" ] ||
-    fail "board folder is $(stat -c '%U:%G %a' "$board"), not root:games 775"
+  [ "$(stat -c '%U:%G %a' "$board")" = "games:games 755" ] ||
+    fail "board folder is $(stat -c '%U:%G %a' "$board"), not games:games 755"
 fi
 
 # Start the game as the desktop does, from the Exec line, on a private X

@@ -1,8 +1,11 @@
 # Runs at install time, after the files are in place. Gives the board writer
-# and the shared board folder to the group games, as Debian does for games'
-# score files: the writer runs set-group-id games, and the folder is writable
-# by that group and by no other user. Only root can do this; anyone else gets
-# an otherwise complete install and a note of the commands to run as root.
+# and the shared board folder to the user and group games: the writer runs
+# set-user-id and set-group-id games, and the folder is writable by games
+# alone. The writer replaces the board by renaming a new file over it, so the
+# board belongs to whoever the writer runs as: with set-group-id alone it
+# would belong to the last player who entered a score, who could then rewrite
+# it at will. Only root can do this; anyone else gets an otherwise complete
+# install and a note of the commands to run as root.
 #
 # Set by the install(CODE) before this script: TOLLIVANE_INSTALLED_HELPER
 # (empty when the writer is not built) and TOLLIVANE_BOARD_DIR.
@@ -12,8 +15,9 @@
 
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND getent group games RESULT_VARIABLE no_games_group OUTPUT_QUIET)
+execute_process(COMMAND getent passwd games RESULT_VARIABLE no_games_user OUTPUT_QUIET)
 set(can_grant FALSE)
-if(uid STREQUAL "0" AND no_games_group EQUAL 0)
+if(uid STREQUAL "0" AND no_games_group EQUAL 0 AND no_games_user EQUAL 0)
   set(can_grant TRUE)
 endif()
 
@@ -26,9 +30,9 @@ endfunction()
 
 function(note_skipped what commands)
   if(uid STREQUAL "0")
-    set(reason "there is no group games on this machine")
+    set(reason "there is no user and group games on this machine")
   else()
-    set(reason "only root can give files to the group games")
+    set(reason "only root can give files to the user games")
   endif()
   message(NOTICE "-- Skipped: ${what}, because ${reason}. As root, run:\n     ${commands}")
 endfunction()
@@ -36,12 +40,12 @@ endfunction()
 if(TOLLIVANE_INSTALLED_HELPER)
   set(helper "$ENV{DESTDIR}${TOLLIVANE_INSTALLED_HELPER}")
   if(can_grant)
-    run_or_fail(chgrp games "${helper}")
-    run_or_fail(chmod 2755 "${helper}")
-    message(STATUS "Set-group-id games: ${helper}")
+    run_or_fail(chown games:games "${helper}")
+    run_or_fail(chmod 6755 "${helper}")
+    message(STATUS "Set-user-id and set-group-id games: ${helper}")
   else()
-    note_skipped("making the board writer set-group-id games"
-      "chgrp games '${helper}' && chmod 2755 '${helper}'")
+    note_skipped("making the board writer set-user-id games"
+      "chown games:games '${helper}' && chmod 6755 '${helper}'")
   endif()
 endif()
 
@@ -51,13 +55,13 @@ if(IS_SYMLINK "${board}")
 endif()
 if(can_grant)
   file(MAKE_DIRECTORY "${board}")
-  run_or_fail(chown root:games "${board}")
-  run_or_fail(chmod 0775 "${board}")
-  message(STATUS "Board folder, root:games 0775: ${board}")
+  run_or_fail(chown games:games "${board}")
+  run_or_fail(chmod 0755 "${board}")
+  message(STATUS "Board folder, games:games 0755: ${board}")
 elseif(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL "")
   file(MAKE_DIRECTORY "${board}")
-  message(STATUS "Board folder: ${board} (the package sets root:games 0775)")
+  message(STATUS "Board folder: ${board} (the package sets games:games 0755)")
 else()
   note_skipped("making the board folder ${board}"
-    "install -d -o root -g games -m 0775 '${board}'")
+    "install -d -o games -g games -m 0755 '${board}'")
 endif()
