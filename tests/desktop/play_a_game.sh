@@ -54,6 +54,8 @@ start_game() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   origin_x=$((X + frame)) origin_y=$((Y + bar))
 }
+colour_at() { "$grab" --colour "$((origin_x + $1))" "$((origin_y + $2))"; }
+press() { xdotool key "$1"; sleep 0.4; }
 click_at() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click 1; sleep 0.3; }
 stop_game() {
   kill -TERM "$game_pid"
@@ -83,6 +85,7 @@ sleep 0.5
 [ -n "$(boxes)" ] || fail "no Game Over message"
 answer_boxes
 xdotool windowfocus --sync "$window"
+source "$(dirname "$0")/check_panels.sh"
 # Player 1's points label takes 3000 points a click: no draw is possible after it.
 click_at 368 20
 "$grab" "$shots/board.png" "$X" "$Y" 902 713
