@@ -36,10 +36,7 @@ bool gameIsOver(const TMainForm& f)
 void TMainForm::starterClick()
 {
     grand->setAngle(geometry::kTitleRaceAngle);
-    if (P1edit->text().isEmpty())
-        P1edit->setText("Player1");
-    if (P2edit->text().isEmpty())
-        P2edit->setText("Player2");
+    fillEmptyNameBoxes();
     halving = true;
     PlayCue(kCueStarter);
     winpts = stakes::kSpiderWin;

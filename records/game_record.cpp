@@ -5,7 +5,6 @@
 #include "platform/handler_guard.h"
 #include "platform/sound_player.h"
 #include "records/board_rule.h"
-#include "records/player_names.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
 #include "window/components/speed_button.h"
@@ -84,10 +83,7 @@ void startNewGame(TMainForm& f)
 
 void TMainForm::addthisClick()
 {
-    if (P1edit->text().isEmpty())
-        P1edit->setText(kPlayer1DefaultName);
-    if (P2edit->text().isEmpty())
-        P2edit->setText(kPlayer2DefaultName);
+    fillEmptyNameBoxes();
     // A board that cannot take the score is reported; the game is still
     // recorded and the new game still starts.
     runGuarded(sys.dialogs, [this] { enterBetterScore(*this); });

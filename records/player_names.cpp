@@ -33,6 +33,14 @@ void storeName(QComboBox* names, int player, const QString& name)
 
 } // namespace
 
+void TMainForm::fillEmptyNameBoxes()
+{
+    if (P1edit->text().isEmpty())
+        P1edit->setText(kPlayer1DefaultName);
+    if (P2edit->text().isEmpty())
+        P2edit->setText(kPlayer2DefaultName);
+}
+
 void TMainForm::P1editClick()
 {
     pickp1 = true;

@@ -120,6 +120,7 @@ public:
     QString captionLine(bool spiderAwake) const;
     void setNewGameCounts(); // points, race count and win counts of a new game
     void moveOkLabelIntoView(); // so that the board can be closed after Update
+    void fillEmptyNameBoxes();  // the default names, for a race or a record
 
     const Platform& platform() const { return sys; }
 
