@@ -11,8 +11,9 @@ uint32_t RealSystemClock::processId() const
 
 uint32_t RealSystemClock::tickCount() const
 {
+    // Milliseconds since the machine started, time spent suspended included.
     timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
     const uint64_t ms = uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms); // wraps like a 32-bit tick counter
 }
