@@ -53,6 +53,7 @@ start_game() {
   xdotool windowfocus --sync "$window"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   origin_x=$((X + frame)) origin_y=$((Y + bar))
+  sleep 1 # a slow build (the sanitizers' one) is still painting its first frame
 }
 colour_at() { "$grab" --colour "$((origin_x + $1))" "$((origin_y + $2))"; }
 press() { xdotool key "$1"; sleep 0.4; }
@@ -66,11 +67,14 @@ stop_game() {
 start_game
 # The names: typed into the two boxes, stored when each box is left.
 click_at 356 624
-xdotool type --delay 60 "anne"
-xdotool key Tab
-xdotool type --delay 60 "ben"
+xdotool type --delay 100 "anne"
+sleep 0.3
 xdotool key Tab
 sleep 0.3
+xdotool type --delay 100 "ben"
+sleep 0.3
+xdotool key Tab
+sleep 0.5
 
 for race in $(seq 10); do
   xdotool key alt+s

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/fake_platform.h"
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+class QRadioButton;
+class TMainForm;
+
+// The CPU time of race ticks, each with the repaint of what it moved.
+struct TickCost {
+    double medianUs = 0;
+    double p95Us = 0;
+    double paintsPerTick = 0; // paint events that the ticks caused, on average
+    int ticks = 0;
+};
+
+// The lengths of many races at one speed, timed by the race timer's ticks.
+struct RaceLengths {
+    double medianMs = 0;
+    double p5Ms = 0;
+    double p95Ms = 0;
+    int races = 0;
+};
+
+// Counts the paint events the application delivers while counting is on.
+class PaintCounter : public QObject {
+public:
+    bool counting = false;
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+struct StepCost {
+    double ms = 0; // wall-clock
+    double mb = 0; // resident memory added
+};
+
+// Where the game's start-up goes after QApplication, each step measured on
+// its own in this process.
+struct StartupSteps {
+    StepCost soundDevices; // Qt Multimedia's first look for output devices
+    StepCost pictures;     // decoding the wall, the fly and the spider
+    StepCost form;         // making the window and its controls
+    StepCost firstShow;    // show() to the window exposed and painted
+};
+
+// A shown game window whose races the benchmark drives tick by tick, the
+// timers' work done by calling their handlers, with no waiting.
+class RaceBench {
+public:
+    RaceBench();
+    ~RaceBench();
+
+    const StartupSteps& startupSteps() const { return steps; }
+    int intervalMs() const; // of the race timer, as the platform delivers it
+    TickCost tickCost(int races);
+    RaceLengths raceLengths(QRadioButton* TMainForm::*speed, int races);
+    // Wakes the spider for the rest of the run: it cannot be put to sleep again.
+    void wakeSpider();
+    int boxesShown() const; // messages and errors, which a benchmark run should not cause
+
+private:
+    // Start, every tick to the winner, then Reset; returns the ticks.
+    int race(bool repaint, std::vector<double>* tickCpuNs);
+
+    StartupSteps steps;
+    // The tests' fake platform: silent, every box closed at once, and a clock
+    // the benchmark moves on by one interval per race tick, as the system's
+    // would in a real race (the race mixes it into its random state on every
+    // tick). The process id and time of day are real, so every run is a new one.
+    FakePlatform fake;
+    PaintCounter counter;
+    std::unique_ptr<TMainForm> form;
+};
