@@ -13,6 +13,10 @@ namespace {
 constexpr int maxScans = 500;
 constexpr long maxDecoderMemory = 512L * 1024 * 1024;
 
+// libjpeg writes each pixel straight in QImage::Format_RGB32's layout (a
+// 0xffRRGGBB word), filling the unused byte with 0xff.
+constexpr J_COLOR_SPACE rgb32Layout = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 // libjpeg reports an error through a callback that must not return: we jump
 // back to the setjmp of the step that called into libjpeg. Those steps hold
 // only plain data, so the jump skips no destructor.
@@ -64,7 +68,7 @@ bool readHeader(Decoder& decoder, QByteArrayView data)
     jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(data.data()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&decoder.info, TRUE);
-    decoder.info.out_color_space = JCS_RGB;
+    decoder.info.out_color_space = rgb32Layout;
     jpeg_calc_output_dimensions(&decoder.info);
     return true;
 }
@@ -111,10 +115,10 @@ QImage decodeJpeg(QByteArrayView data)
     const qint64 height = decoder.info.output_height;
     if (width > maxJpegSide || height > maxJpegSide || width * height > maxJpegPixels)
         fail(QStringLiteral("%1 x %2 pixels is too large").arg(width).arg(height));
-    if (decoder.info.output_components != 3)
+    if (decoder.info.output_components != int(sizeof(QRgb)))
         fail(QStringLiteral("unsupported colour layout"));
 
-    QImage image(int(width), int(height), QImage::Format_RGB888);
+    QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         fail(QStringLiteral("out of memory"));
     if (!readPixels(decoder, image.bits(), image.bytesPerLine()))

@@ -8,8 +8,9 @@
 inline constexpr int maxJpegSide = 8192;
 inline constexpr qint64 maxJpegPixels = 4096LL * 4096;
 
-// Decodes a whole JPEG image held in memory with libjpeg into an RGB888
-// image. Throws GameError with libjpeg's reason when the data is not a sound
-// JPEG image: damaged, cut short (libjpeg's warnings count as errors, so a
-// truncated file never comes back half grey), too large, or empty.
+// Decodes a whole JPEG image held in memory with libjpeg into an RGB32
+// image, ready to draw without a conversion. Throws GameError with libjpeg's
+// reason when the data is not a sound JPEG image: damaged, cut short
+// (libjpeg's warnings count as errors, so a truncated file never comes back
+// half grey), too large, or empty.
 QImage decodeJpeg(QByteArrayView data);

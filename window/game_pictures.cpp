@@ -18,21 +18,28 @@ QByteArray embedded(const QString& path)
     return file.readAll();
 }
 
-// Each picture is decoded once. Should an embedded picture ever fail to
-// decode, it draws nothing rather than stopping the game.
+// Should an embedded picture ever be missing or fail to decode, it draws
+// nothing rather than stopping the game.
+
+// The wall is decoded each time it is drawn and dropped again: the control
+// showing it keeps the drawing, so only that drawn-size copy stays in memory.
 class WallPicture final : public PictureSource {
 public:
     explicit WallPicture(const QString& path)
     {
         try {
-            image = decodeJpeg(embedded(path)).convertToFormat(QImage::Format_RGB32);
+            jpeg = embedded(path);
         } catch (const GameError&) {
         }
     }
     void draw(QPainter& painter, const QRectF& target) const override
     {
-        if (image.isNull())
+        QImage image;
+        try {
+            image = decodeJpeg(jpeg);
+        } catch (const GameError&) {
             return;
+        }
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, image);
@@ -40,9 +47,10 @@ public:
     }
 
 private:
-    QImage image;
+    QByteArray jpeg;
 };
 
+// The metafiles are parsed once; playing one is cheap.
 class MetafilePicture final : public PictureSource {
 public:
     explicit MetafilePicture(const QString& path)

@@ -31,6 +31,7 @@ TEST(WallJpeg, EmbeddedWallDecodesAtFullSize)
 {
     const QImage wall = decodeJpeg(wallJpeg());
     EXPECT_EQ(wall.size(), QSize(1024, 768));
+    EXPECT_EQ(wall.format(), QImage::Format_RGB32); // drawn as it is, with no converted copy
     // Grey tiles: no pixel strays far from grey.
     for (int y = 0; y < wall.height(); y += 7) {
         for (int x = 0; x < wall.width(); x += 7) {

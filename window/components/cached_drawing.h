@@ -3,7 +3,9 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -20,7 +22,28 @@ public:
     void paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw);
     void clear() { pixmap = QPixmap(); }
 
+    // `draw` done once at `size` onto a transparent pixmap of that ratio.
+    static QPixmap drawn(QSize size, qreal ratio, const Draw& draw);
+
 private:
     QPixmap pixmap;
+    QSize drawnSize;
+};
+
+// A cached drawing that controls which look alike share (the six flies):
+// `look` names everything that shapes the drawing but its size and pixel
+// ratio. The drawing lives while a control keeps it; call clear() when the
+// control's look changes.
+class SharedDrawing {
+public:
+    using Draw = CachedDrawing::Draw;
+
+    // Copies the drawing of `look` to `at`, first drawing it unless this or
+    // another control already holds it at this size and ratio.
+    void paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Draw& draw);
+    void clear() { pixmap.reset(); }
+
+private:
+    std::shared_ptr<const QPixmap> pixmap;
     QSize drawnSize;
 };

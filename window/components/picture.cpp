@@ -10,6 +10,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::setPicture(std::shared_ptr<const PictureSource> picture)
 {
     source = std::move(picture);
+    // The control holds its picture, so no other picture can take its address.
+    look = QStringLiteral("picture %1").arg(quintptr(source.get()));
     drawing.clear();
     update();
 }
@@ -19,6 +21,6 @@ void TImage::paintEvent(QPaintEvent*)
     if (!source)
         return;
     QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(),
+    drawing.paint(p, QPoint(0, 0), look, size(), devicePixelRatioF(),
                   [this](QPainter& cp) { source->draw(cp, QRectF(rect())); });
 }

@@ -15,7 +15,8 @@ public:
 
 // A picture control: draws its picture stretched to its size, with no
 // background. The picture is drawn once at the control's size and kept, so
-// moving the control (a fly climbing the wall) only copies pixels.
+// moving the control (a fly climbing the wall) only copies pixels; controls
+// showing one picture at one size (the six flies) share that drawing.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -27,5 +28,6 @@ protected:
 
 private:
     std::shared_ptr<const PictureSource> source;
-    CachedDrawing drawing;
+    QString look; // names the picture to the drawings the controls share
+    SharedDrawing drawing;
 };

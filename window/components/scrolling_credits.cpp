@@ -30,7 +30,7 @@ TScrollingCredits::TScrollingCredits(QWidget* parent) : QWidget(parent), ticker(
 void TScrollingCredits::setLines(const QStringList& lines)
 {
     sourceLines = lines;
-    layOutLines();
+    relayOut();
 }
 
 void TScrollingCredits::setBackground(const QColor& color)
@@ -64,7 +64,7 @@ void TScrollingCredits::step()
     if (!shownState)
         return;
     --top;
-    if (top + passHeight <= 0)
+    if (top + layout().height <= 0)
         restartBelow();
     update();
 }
@@ -75,23 +75,31 @@ void TScrollingCredits::restartBelow()
     update();
 }
 
-void TScrollingCredits::layOutLines()
+const TScrollingCredits::Layout& TScrollingCredits::layout() const
 {
-    placed.clear();
-    passHeight = 0;
-    for (const QString& source : sourceLines) {
-        CreditLine line = styledCreditLine(source, font());
-        const int lineHeight = QFontMetrics(line.font).height();
-        placed.append({ std::move(line), lineHeight });
-        passHeight += lineHeight;
+    if (!laidOut) {
+        Layout fresh;
+        for (const QString& source : sourceLines) {
+            CreditLine line = styledCreditLine(source, font());
+            const int lineHeight = QFontMetrics(line.font).height();
+            fresh.lines.append({ std::move(line), lineHeight });
+            fresh.height += lineHeight;
+        }
+        laidOut = std::move(fresh);
     }
+    return *laidOut;
+}
+
+void TScrollingCredits::relayOut()
+{
+    laidOut.reset();
     update();
 }
 
 void TScrollingCredits::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        layOutLines();
+        relayOut();
     QWidget::changeEvent(event);
 }
 
@@ -102,7 +110,7 @@ void TScrollingCredits::paintEvent(QPaintEvent* event)
     p.setPen(ink);
     const QRect dirty = event->rect();
     int y = top;
-    for (const PlacedLine& entry : placed) {
+    for (const PlacedLine& entry : layout().lines) {
         const QRect lineRect(0, y, width(), entry.height);
         if (lineRect.intersects(dirty) && !entry.line.text.isEmpty()) {
             p.setFont(entry.line.font);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class GameTimer;
 
@@ -41,7 +42,7 @@ public:
     // Offset of the first line's top edge from the box's top edge.
     int textTop() const { return top; }
     // The height of all lines together: one pass scrolls this far plus the box's height.
-    int textHeight() const { return passHeight; }
+    int textHeight() const { return layout().height; }
     // One step of the scroll; the box's timer calls it. Does nothing while hidden.
     void step();
     const GameTimer* stepTimer() const { return ticker; }
@@ -51,16 +52,22 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void layOutLines();
-    void restartBelow();
-
     struct PlacedLine {
         CreditLine line;
         int height;
     };
+    struct Layout {
+        QList<PlacedLine> lines;
+        int height = 0;
+    };
+    // Laid out when first needed, so a box that is never shown resolves none
+    // of its lines' fonts.
+    const Layout& layout() const;
+    void relayOut();
+    void restartBelow();
+
     QStringList sourceLines;
-    QList<PlacedLine> placed;
-    int passHeight = 0;
+    mutable std::optional<Layout> laidOut;
     QColor fill = Qt::white;
     QColor ink = Qt::black;
     int top = 0;
