@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -77,14 +76,22 @@ void TGradLabel::changeEvent(QEvent* event)
 
 void TGradLabel::drawCaption(QPainter& p) const
 {
-    QPainterPath path;
-    path.addText(kOutline, fontMetrics().ascent() + kOutline, font(), text);
+    // Drawn from the font's glyph cache rather than as a stroked path: the
+    // outline is the caption laid down once for each of the eight pixels
+    // around its place, which costs a fraction of stroking the letters.
+    p.setFont(font());
+    const QPoint origin(kOutline, fontMetrics().ascent() + kOutline);
+    const auto drawAt = [&](QPoint offset, const QColor& colour) {
+        p.setPen(colour);
+        p.drawText(origin + offset, text);
+    };
     if (shadowOn)
-        p.fillPath(path.translated(shadowDepth, shadowDepth), shadowColor);
-    // A pen twice the outline's width, centred on the letters' edge, leaves
-    // the outline's width outside them once the letters are filled.
-    p.strokePath(path, QPen(outlineColor, 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(path, textColor);
+        drawAt(QPoint(shadowDepth, shadowDepth), shadowColor);
+    for (int dy = -kOutline; dy <= kOutline; ++dy)
+        for (int dx = -kOutline; dx <= kOutline; ++dx)
+            if (dx != 0 || dy != 0)
+                drawAt(QPoint(dx, dy), outlineColor);
+    drawAt(QPoint(0, 0), textColor);
 }
 
 void TGradLabel::paintEvent(QPaintEvent*)
