@@ -181,8 +181,8 @@ void TMainForm::createControls()
     grand->setFontColor(colours::blue);
     grand->setLightEdge(colours::black, 2);
     grand->setShadow(colours::black, 3);
+    grand->setAngle(330); // before the caption, so that its letters are shaped once
     grand->setCaption("Tollivane");
-    grand->setAngle(330);
     grand->move(152, 96);
     Shape2 = rule(form, "Shape2", 593);
 

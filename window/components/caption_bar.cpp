@@ -117,18 +117,17 @@ QPalette classicFramePalette()
     return pal;
 }
 
+// One size serves the task bar and the window switcher, which scale it as
+// they need; the caption bar draws its own small icon.
 QIcon gameIcon()
 {
-    QIcon icon;
-    for (int side : { 16, 24, 32, 48, 64 }) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        drawGameIcon(p, QRectF(0, 0, side, side));
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    constexpr int side = 48;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    drawGameIcon(p, QRectF(0, 0, side, side));
+    p.end();
+    return QIcon(pixmap);
 }
 
 TCaptionBar::TCaptionBar(QWidget* window)

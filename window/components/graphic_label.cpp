@@ -112,7 +112,8 @@ QPainterPath TLMDGraphicLabel::letters() const
 void TLMDGraphicLabel::fitToText()
 {
     const int room = lightDepth + shadowDepth + 2;
-    resize(letters().boundingRect().toAlignedRect().size() + QSize(room, room));
+    shape = letters();
+    resize(shape.boundingRect().toAlignedRect().size() + QSize(room, room));
 }
 
 // Something that shapes every angle's drawing changed.
@@ -125,7 +126,7 @@ void TLMDGraphicLabel::redraw()
 
 void TLMDGraphicLabel::drawLetters(QPainter& p) const
 {
-    QPainterPath path = letters();
+    QPainterPath path = shape;
     path.translate(-path.boundingRect().topLeft() + QPointF(lightDepth + 1, lightDepth + 1));
     // The edge and the shadow are built up one device pixel at a time, so
     // that they stay smooth on a dense screen.

@@ -4,10 +4,9 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
-
-class QPainterPath;
 
 // The effect label: its caption as raised three-dimensional letters in the
 // font colour, with a light edge up and to the left and a shadow down and to
@@ -46,5 +45,6 @@ private:
     int lightDepth = 1;
     int shadowDepth = 1;
     int degrees = 0;
+    QPainterPath shape; // letters() as fitToText() last made them, for drawing
     QHash<int, CachedDrawing> drawnAt;
 };
