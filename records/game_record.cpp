@@ -71,9 +71,7 @@ void recordGame(TMainForm& f)
 void startNewGame(TMainForm& f)
 {
     f.setNewGameCounts();
-    f.racefix->setEnabled(true);
-    for (QRadioButton* button : { f.many1, f.many2, f.many3, f.many4, f.many5, f.many6, f.many7 })
-        button->setEnabled(true);
+    f.setRacesLocked(false);
     f.spiderbox->setEnabled(true);
     f.moveOkLabelIntoView();
     f.starter->setEnabled(true);

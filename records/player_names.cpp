@@ -19,10 +19,7 @@ namespace {
 // A name is found only when it equals a stored one exactly, case and all.
 bool isStored(const QComboBox* names, const QString& name)
 {
-    for (int i = 0; i < names->count(); ++i)
-        if (names->itemText(i) == name)
-            return true;
-    return false;
+    return names->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) != -1;
 }
 
 void storeName(QComboBox* names, int player, const QString& name)

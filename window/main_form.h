@@ -121,6 +121,7 @@ public:
     void setNewGameCounts(); // points, race count and win counts of a new game
     void moveOkLabelIntoView(); // so that the board can be closed after Update
     void fillEmptyNameBoxes();  // the default names, for a race or a record
+    void setRacesLocked(bool locked); // the races box and its buttons, locked by OK until Update
 
     const Platform& platform() const { return sys; }
 

@@ -27,11 +27,16 @@ void TMainForm::soundClick()
     confpan->show();
 }
 
+void TMainForm::setRacesLocked(bool locked)
+{
+    racefix->setEnabled(!locked);
+    for (QRadioButton* button : { many1, many2, many3, many4, many5, many6, many7 })
+        button->setEnabled(!locked);
+}
+
 void TMainForm::confokClick()
 {
-    racefix->setEnabled(false);
-    for (QRadioButton* button : { many1, many2, many3, many4, many5, many6, many7 })
-        button->setEnabled(false);
+    setRacesLocked(true);
     confpan->hide();
 }
 
