@@ -1,9 +1,11 @@
 // Tollivane: six flies race up a wall while two players bet on them.
 #include "platform/dialogs.h"
+#include "platform/font_configuration.h"
 #include "platform/platform.h"
-#include "platform/qt_sound_player.h"
+#include "platform/sound_module.h"
 #include "platform/session_end.h"
 #include "platform/system_clock.h"
+#include "window/game_pictures.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -11,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    // Two slow steps that the first frame needs run on threads of their own
+    // while Qt connects to the display and the window is built.
+    std::future<void> fonts = startReadingFontConfiguration();
+    (void)wallPicture(); // starts decoding the wall
     QApplication app(argc, argv);
     // The title of every message box. No display name is set: Qt would add it
     // to the caption line in the title bar and the task bar.
@@ -19,12 +25,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
 
     RealSystemClock clock;
-    QtSoundPlayer sound;
+    SoundModulePlayer sound;
     QtDialogs dialogs;
     const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR) };
 
     int result = 0;
     {
+        fonts.wait();
         TMainForm form(platform);
         closeOnSessionEnd(form);
         form.show();

@@ -148,9 +148,8 @@ int main(int argc, char** argv)
         const StartupSteps& steps = bench.startupSteps();
         const auto stepsRow = [&](const char* name, double StepCost::*value, const char* unit) {
             table.add({ name,
-                        format("sound devices %.1f, pictures %.1f, window %.1f, first show %.1f %s",
-                               steps.soundDevices.*value, steps.pictures.*value, steps.form.*value,
-                               steps.firstShow.*value, unit),
+                        format("pictures %.1f, window %.1f, first show %.1f %s", steps.pictures.*value,
+                               steps.form.*value, steps.firstShow.*value, unit),
                         "", "", "", "" });
         };
         compared("Start-up to first painted frame", game.startupMs, bare.startupMs, "ms", 1.25);
@@ -159,6 +158,8 @@ int main(int argc, char** argv)
         compared("Peak memory (VmHWM)", game.peakMb, bare.peakMb, "MB", 1.30);
         compared("- of which resident at QApplication (libraries loaded)", game.loadedMb, bare.loadedMb, "MB", 0);
         stepsRow("- game after QApplication, resident memory added by each step", &StepCost::mb, "MB");
+        table.add({ "First sound, later: the sound module loaded, output devices found",
+                    format("%.1f ms, %.1f MB", steps.firstSound.ms, steps.firstSound.mb), "", "", "", "" });
         table.add({ format("CPU while idle (%.0f s)", options.idleMs / 1000.0),
                     format("%.1f ms = %.3f %% of a core", gameIdle.idleCpuMs, idleShare(gameIdle)),
                     format("%.1f ms = %.3f %%", bareIdle.idleCpuMs, idleShare(bareIdle)), "",

@@ -1,6 +1,7 @@
 #include "race_runs.h"
 
 #include "platform/game_timer.h"
+#include "platform/sound_module.h"
 #include "platform/system_clock.h"
 #include "window/components/picture.h"
 #include "window/game_pictures.h"
@@ -11,8 +12,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QRadioButton>
 #include <QTest>
 #include <stdexcept>
@@ -56,7 +55,6 @@ RaceBench::RaceBench()
     // Empty lists, so that start-up has nothing to report.
     writeFile(fake.workFile("flies.pkg"), {});
     writeFile(fake.workFile("flies.pgk"), {});
-    steps.soundDevices = measured([] { (void)QMediaDevices::audioOutputs(); });
     steps.pictures = measured([] {
         (void)wallPicture();
         (void)flyPicture();
@@ -71,6 +69,8 @@ RaceBench::RaceBench()
     });
     if (!exposed)
         throw std::runtime_error("the game window was never shown");
+    // What the first sound adds: the module loaded and the output devices found.
+    steps.firstSound = measured([this] { (void)soundModule.hasOutputDevice(); });
     QTest::qWait(200);
     // A game longer than any run, so that no race is its last: the race count
     // wraps after 100 and never equals this.

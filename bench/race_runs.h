@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fake_platform.h"
+#include "platform/sound_module.h"
 
 #include <QObject>
 #include <memory>
@@ -43,10 +44,10 @@ struct StepCost {
 // Where the game's start-up goes after QApplication, each step measured on
 // its own in this process.
 struct StartupSteps {
-    StepCost soundDevices; // Qt Multimedia's first look for output devices
-    StepCost pictures;     // decoding the wall, the fly and the spider
-    StepCost form;         // making the window and its controls
-    StepCost firstShow;    // show() to the window exposed and painted
+    StepCost pictures;   // decoding the wall, the fly and the spider
+    StepCost form;       // making the window and its controls
+    StepCost firstShow;  // show() to the window exposed and painted
+    StepCost firstSound; // after start-up: the sound module loaded, output devices found
 };
 
 // A shown game window whose races the benchmark drives tick by tick, the
@@ -74,6 +75,7 @@ private:
     // would in a real race (the race mixes it into its random state on every
     // tick). The process id and time of day are real, so every run is a new one.
     FakePlatform fake;
+    SoundModulePlayer soundModule; // the game's own, measured apart from the window
     PaintCounter counter;
     std::unique_ptr<TMainForm> form;
 };

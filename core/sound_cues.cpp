@@ -4,7 +4,7 @@
 #include "window/components/wave_list.h"
 #include "window/main_form.h"
 
-#include <QFile>
+#include <QResource>
 #include <QRadioButton>
 
 const std::array<SoundCue, 10>& soundCues()
@@ -26,10 +26,10 @@ const std::array<SoundCue, 10>& soundCues()
 
 QByteArray loadCueImage(const SoundCue& cue)
 {
-    QFile file(QString::fromLatin1(cue.resource));
-    if (!file.open(QIODevice::ReadOnly))
-        return {}; // a cue without data plays nothing
-    return file.readAll();
+    // The assets are embedded uncompressed, so this is a view of the
+    // program's own pages, read from disk only when the cue first plays.
+    // A cue without data plays nothing.
+    return QResource(QString::fromLatin1(cue.resource)).uncompressedData();
 }
 
 void TMainForm::PlayCue(int index)

@@ -5,7 +5,7 @@
 #include "core/points.h"
 #include "core/random_generator.h"
 #include "platform/handler_guard.h"
-#include "platform/hint_delay.h"
+#include "window/game_style.h"
 #include "platform/list_file.h"
 #include "window/colours.h"
 #include "window/components/color_button.h"

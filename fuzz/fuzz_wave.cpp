@@ -2,7 +2,7 @@
 // clear error or a sound that an output device can take.
 
 #include "platform/game_error.h"
-#include "platform/wave_data.h"
+#include "platform/sound/wave_data.h"
 
 #include <cstdint>
 #include <cstdlib>

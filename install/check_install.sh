@@ -4,8 +4,8 @@
 # page clean, and the game started from the desktop entry's Exec line.
 #
 # Run by CTest (the install test), which sets: BUILD_DIR, STAGE_DIR, APP_ID,
-# VERSION, BIN_DIR, DATA_ROOT, MAN_DIR, BOARD_DIR, and HELPER and DRUMROLL
-# (each empty when this build has none).
+# VERSION, BIN_DIR, DATA_ROOT, MAN_DIR, BOARD_DIR, SOUND_MODULE, and HELPER
+# and DRUMROLL (each empty when this build has none).
 set -euo pipefail
 
 failures=0
@@ -75,6 +75,7 @@ done
 need_file "$icons/scalable/apps/$APP_ID.svg" "scalable icon"
 
 if [ -n "$DRUMROLL" ]; then need_file "$(staged "$DRUMROLL")" "drumroll.wav"; fi
+need_file "$(staged "$SOUND_MODULE")" "sound module"
 
 # The board folder always; owner and modes only where this run could set them.
 board="$(staged "$BOARD_DIR")"

@@ -24,5 +24,5 @@ for _ in $(seq 50); do
 done
 
 echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/tollivane-bench" \
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/tollivane-bench" \
   --note "Xvfb 1280x1024x24" "$@"

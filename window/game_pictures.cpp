@@ -4,25 +4,28 @@
 #include "platform/jpeg_image.h"
 #include "platform/metafile_player.h"
 
-#include <QFile>
+#include <QResource>
 #include <QPainter>
+#include <future>
 #include <optional>
 
 namespace {
 
 QByteArray embedded(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray data = QResource(path).uncompressedData(); // in place: the assets are not compressed
+    if (data.isNull())
         throw GameError(QStringLiteral("The picture %1 is missing").arg(path));
-    return file.readAll();
+    return data;
 }
 
 // Should an embedded picture ever be missing or fail to decode, it draws
 // nothing rather than stopping the game.
 
-// The wall is decoded each time it is drawn and dropped again: the control
-// showing it keeps the drawing, so only that drawn-size copy stays in memory.
+// The wall is decoded on a thread of its own from the moment the picture is
+// made, so that the window is built meanwhile; the first drawing takes that
+// image and any later one (at a new pixel ratio) decodes again. The control
+// showing the wall keeps its drawing, so only that drawn-size copy stays.
 class WallPicture final : public PictureSource {
 public:
     explicit WallPicture(const QString& path)
@@ -31,15 +34,13 @@ public:
             jpeg = embedded(path);
         } catch (const GameError&) {
         }
+        firstDecoding = std::async(std::launch::async, [data = jpeg] { return decoded(data); });
     }
     void draw(QPainter& painter, const QRectF& target) const override
     {
-        QImage image;
-        try {
-            image = decodeJpeg(jpeg);
-        } catch (const GameError&) {
+        const QImage image = firstDecoding.valid() ? firstDecoding.get() : decoded(jpeg);
+        if (image.isNull())
             return;
-        }
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, image);
@@ -47,7 +48,17 @@ public:
     }
 
 private:
+    static QImage decoded(const QByteArray& jpeg)
+    {
+        try {
+            return decodeJpeg(jpeg);
+        } catch (const GameError&) {
+            return {};
+        }
+    }
+
     QByteArray jpeg;
+    mutable std::future<QImage> firstDecoding;
 };
 
 // The metafiles are parsed once; playing one is cheap.

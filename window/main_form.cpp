@@ -1,11 +1,12 @@
 #include "window/main_form.h"
 
 #include "platform/handler_guard.h"
-
+#include "window/game_style.h"
 
 TMainForm::TMainForm(const Platform& platform)
     : TVevarForm(QSize(896, 688)), sys(platform)
 {
+    useGameStyle(); // before any control is polished
     setObjectName("MainForm");
     setCaption("Tollivane-Spider is Sleeping");
     createControls();

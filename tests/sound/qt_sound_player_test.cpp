@@ -1,5 +1,5 @@
 #include "core/sound_cues.h"
-#include "platform/qt_sound_player.h"
+#include "platform/sound/qt_sound_player.h"
 
 #include <gtest/gtest.h>
 

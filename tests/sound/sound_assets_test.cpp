@@ -1,6 +1,6 @@
 #include "core/sound_cues.h"
 #include "platform/game_error.h"
-#include "platform/wave_data.h"
+#include "platform/sound/wave_data.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,5 +1,5 @@
 #include "platform/game_error.h"
-#include "platform/wave_data.h"
+#include "platform/sound/wave_data.h"
 #include "wave_builder.h"
 
 #include <gtest/gtest.h>

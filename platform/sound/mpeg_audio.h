@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/wave_data.h"
+#include "platform/sound/wave_data.h"
 
 #include <QByteArrayView>
 

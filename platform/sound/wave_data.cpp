@@ -1,7 +1,7 @@
-#include "platform/wave_data.h"
+#include "platform/sound/wave_data.h"
 
 #include "platform/game_error.h"
-#include "platform/mpeg_audio.h"
+#include "platform/sound/mpeg_audio.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "platform/mpeg_audio.h"
+#include "platform/sound/mpeg_audio.h"
 
 #include "platform/game_error.h"
 

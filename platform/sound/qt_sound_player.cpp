@@ -1,8 +1,8 @@
-#include "platform/qt_sound_player.h"
+#include "platform/sound/qt_sound_player.h"
 
 #include "platform/game_error.h"
-#include "platform/sound_files.h"
-#include "platform/wave_data.h"
+#include "platform/sound/sound_files.h"
+#include "platform/sound/wave_data.h"
 
 #include <QApplication>
 #include <QAudioDevice>

@@ -1,0 +1,69 @@
+#include "platform/sound_module.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <cstdio>
+
+namespace {
+
+const QString kModuleName = QStringLiteral("tollivane-sound.so");
+
+// Beside the program (a build run from its own folder), then where the game
+// is installed. Both are fixed by where the program is, never by its input.
+QStringList modulePaths()
+{
+    return { QCoreApplication::applicationDirPath() + '/' + kModuleName,
+             QStringLiteral(TOLLIVANE_MODULE_DIR "/") + kModuleName };
+}
+
+std::unique_ptr<SoundPlayer> loadModulePlayer(const QStringList& paths)
+{
+    using MakePlayer = SoundPlayer* (*)();
+    QString why;
+    for (const QString& path : paths) {
+        QLibrary module(path);
+        if (!module.load()) {
+            why = module.errorString();
+            continue;
+        }
+        // The module stays loaded for the rest of the run: its player lives that long.
+        if (auto make = reinterpret_cast<MakePlayer>(module.resolve("tollivaneMakeSoundPlayer")))
+            return std::unique_ptr<SoundPlayer>(make());
+        why = module.errorString();
+    }
+    std::fprintf(stderr, "Tollivane: no sound: %s\n", qPrintable(why));
+    return nullptr;
+}
+
+} // namespace
+
+SoundModulePlayer::SoundModulePlayer() : SoundModulePlayer(modulePaths()) {}
+SoundModulePlayer::SoundModulePlayer(QStringList paths) : paths(std::move(paths)) {}
+SoundModulePlayer::~SoundModulePlayer() = default;
+
+SoundPlayer* SoundModulePlayer::player() const
+{
+    if (!tried) {
+        tried = true;
+        loaded = loadModulePlayer(paths);
+    }
+    return loaded.get();
+}
+
+void SoundModulePlayer::playImage(const QByteArray& waveImage)
+{
+    if (SoundPlayer* p = player())
+        p->playImage(waveImage);
+}
+
+void SoundModulePlayer::playFile(const QString& bareName)
+{
+    if (SoundPlayer* p = player())
+        p->playFile(bareName);
+}
+
+bool SoundModulePlayer::hasOutputDevice() const
+{
+    const SoundPlayer* p = player();
+    return p && p->hasOutputDevice();
+}
