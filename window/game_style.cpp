@@ -1,6 +1,7 @@
 #include "window/game_style.h"
 
 #include "window/colours.h"
+#include "window/fonts.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -47,16 +48,18 @@ private:
 
 GameStyle& gameStyle()
 {
-    useGameStyle();
+    useGameLook();
     return *static_cast<GameStyle*>(QApplication::style());
 }
 
 } // namespace
 
-void useGameStyle()
+void useGameLook()
 {
-    if (!dynamic_cast<const GameStyle*>(QApplication::style()))
-        QApplication::setStyle(new GameStyle);
+    if (dynamic_cast<const GameStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new GameStyle);
+    QApplication::setFont(gameFont(Face::Arial, 11));
 }
 
 void setHintDelay(int milliseconds)

@@ -1,10 +1,12 @@
 #pragma once
 
 // The game's style: Qt's own, with the hint delay that start-up sets and
-// group boxes framed as the Windows toolkit frames them.
-// Installed once for the whole program, before the first control is made,
-// so that no control has to be polished twice.
-void useGameStyle();
+// group boxes framed as the Windows toolkit frames them; and its default
+// font, the small Arial of Windows' boxes, for whatever has none of its own
+// (message boxes, and text laid out before its control's font is set).
+// Set once for the whole program, before the first control is made, so
+// that no control is polished twice and no other face is loaded.
+void useGameLook();
 
 // Sets how long the pointer must rest on a control before its hint shows.
 void setHintDelay(int milliseconds);

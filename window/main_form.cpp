@@ -6,7 +6,7 @@
 TMainForm::TMainForm(const Platform& platform)
     : TVevarForm(QSize(896, 688)), sys(platform)
 {
-    useGameStyle(); // before any control is polished
+    useGameLook(); // before any control is polished
     setObjectName("MainForm");
     setCaption("Tollivane-Spider is Sleeping");
     createControls();

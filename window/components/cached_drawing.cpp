@@ -1,19 +1,84 @@
 #include "window/components/cached_drawing.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 
-QPixmap CachedDrawing::drawn(QSize size, qreal ratio, const Draw& draw)
+namespace {
+
+QImage drawnImage(QSize size, qreal ratio, const CachedDrawing::Draw& draw)
 {
-    QPixmap pixmap(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     draw(painter);
-    return pixmap;
+    return image;
+}
+
+// A few threads, not one per core: each thread keeps font engines and glyphs
+// of its own for every face it draws with.
+constexpr int kDrawingThreads = 2;
+
+QThreadPool* pool = nullptr;
+
+QThreadPool& drawingThreads()
+{
+    if (!pool) {
+        pool = new QThreadPool;
+        pool->setMaxThreadCount(std::min(kDrawingThreads, QThread::idealThreadCount()));
+        // Its threads end as the application does, while the fonts they
+        // drew with are still there to be let go.
+        qAddPostRoutine([] {
+            delete pool;
+            pool = nullptr;
+        });
+    }
+    return *pool;
+}
+
+} // namespace
+
+// Made once, by whichever comes first: a drawing thread, or the control's
+// paint (which then waits for a drawing thread that is already at it).
+struct CachedDrawing::Prepared {
+    QSize size;
+    qreal ratio = 1;
+    CachedDrawing::Draw draw;
+    QImage image;
+    std::once_flag made;
+
+    void make()
+    {
+        std::call_once(made, [this] {
+            image = drawnImage(size, ratio, draw);
+            draw = nullptr; // what it held goes with the thread that used it
+        });
+    }
+};
+
+QPixmap CachedDrawing::drawn(QSize size, qreal ratio, const Draw& draw)
+{
+    return QPixmap::fromImage(drawnImage(size, ratio, draw));
+}
+
+void CachedDrawing::prepare(QSize size, qreal ratio, Draw draw)
+{
+    if (size.isEmpty() || (!pixmap.isNull() && drawnSize == size && pixmap.devicePixelRatio() == ratio))
+        return;
+    prepared = std::make_shared<Prepared>();
+    prepared->size = size;
+    prepared->ratio = ratio;
+    prepared->draw = std::move(draw);
+    drawingThreads().start([job = prepared] { job->make(); });
 }
 
 void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw)
@@ -21,10 +86,22 @@ void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, co
     if (size.isEmpty())
         return;
     if (pixmap.isNull() || drawnSize != size || pixmap.devicePixelRatio() != ratio) {
-        pixmap = drawn(size, ratio, draw);
+        if (prepared && prepared->size == size && prepared->ratio == ratio) {
+            prepared->make();
+            pixmap = QPixmap::fromImage(std::move(prepared->image));
+        } else {
+            pixmap = drawn(size, ratio, draw);
+        }
+        prepared.reset();
         drawnSize = size;
     }
     onto.drawPixmap(at, pixmap);
+}
+
+void CachedDrawing::clear()
+{
+    pixmap = QPixmap();
+    prepared.reset(); // a drawing thread may still finish it, for nobody
 }
 
 void SharedDrawing::paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Draw& draw)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -13,21 +14,34 @@ class QPainter;
 // so that a control whose look has not changed only copies pixels when
 // something moving past it makes it repaint. It is drawn again after
 // clear(), or when its size or the pixel ratio changes.
+//
+// A control can have its drawing made in advance on a drawing thread
+// (prepare(), when it is about to be shown), so that the window's many
+// drawings are made side by side while it waits for its first frame.
 class CachedDrawing {
 public:
     using Draw = std::function<void(QPainter&)>;
 
+    // Starts drawing at `size` and `ratio` on a drawing thread, for paint()
+    // to take. `draw` runs on that thread, so it may use only what it holds
+    // by value, and a font only as unsharedCopy() gives it.
+    void prepare(QSize size, qreal ratio, Draw draw);
     // Copies the drawing to `at`, first drawing it at `size` (in 96-dpi
-    // pixels) onto a transparent pixmap if it is out of date.
+    // pixels) onto a transparent pixmap if it is out of date: a prepared
+    // drawing of that size and ratio is taken, waited for if still being
+    // made, or made here if no drawing thread has begun it yet.
     void paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw);
-    void clear() { pixmap = QPixmap(); }
+    void clear();
 
     // `draw` done once at `size` onto a transparent pixmap of that ratio.
     static QPixmap drawn(QSize size, qreal ratio, const Draw& draw);
 
 private:
+    struct Prepared;
+
     QPixmap pixmap;
     QSize drawnSize;
+    std::shared_ptr<Prepared> prepared;
 };
 
 // A cached drawing that controls which look alike share (the six flies):

@@ -1,6 +1,9 @@
 #include "window/components/grad_label.h"
 
+#include "window/fonts.h"
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -74,24 +77,34 @@ void TGradLabel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TGradLabel::drawCaption(QPainter& p) const
+CachedDrawing::Draw TGradLabel::currentLook() const
 {
     // Drawn from the font's glyph cache rather than as a stroked path: the
     // outline is the caption laid down once for each of the eight pixels
     // around its place, which costs a fraction of stroking the letters.
-    p.setFont(font());
-    const QPoint origin(kOutline, fontMetrics().ascent() + kOutline);
-    const auto drawAt = [&](QPoint offset, const QColor& colour) {
-        p.setPen(colour);
-        p.drawText(origin + offset, text);
+    return [text = text, font = unsharedCopy(font()), textColor = textColor, outlineColor = outlineColor,
+            shadowColor = shadowColor, shadowOn = shadowOn, shadowDepth = shadowDepth](QPainter& p) {
+        p.setFont(font);
+        const QPoint origin(kOutline, QFontMetrics(font).ascent() + kOutline);
+        const auto drawAt = [&](QPoint offset, const QColor& colour) {
+            p.setPen(colour);
+            p.drawText(origin + offset, text);
+        };
+        if (shadowOn)
+            drawAt(QPoint(shadowDepth, shadowDepth), shadowColor);
+        for (int dy = -kOutline; dy <= kOutline; ++dy)
+            for (int dx = -kOutline; dx <= kOutline; ++dx)
+                if (dx != 0 || dy != 0)
+                    drawAt(QPoint(dx, dy), outlineColor);
+        drawAt(QPoint(0, 0), textColor);
     };
-    if (shadowOn)
-        drawAt(QPoint(shadowDepth, shadowDepth), shadowColor);
-    for (int dy = -kOutline; dy <= kOutline; ++dy)
-        for (int dx = -kOutline; dx <= kOutline; ++dx)
-            if (dx != 0 || dy != 0)
-                drawAt(QPoint(dx, dy), outlineColor);
-    drawAt(QPoint(0, 0), textColor);
+}
+
+void TGradLabel::showEvent(QShowEvent* event)
+{
+    if (!text.isEmpty())
+        drawing.prepare(size(), devicePixelRatioF(), currentLook());
+    QWidget::showEvent(event);
 }
 
 void TGradLabel::paintEvent(QPaintEvent*)
@@ -99,7 +112,7 @@ void TGradLabel::paintEvent(QPaintEvent*)
     if (text.isEmpty())
         return;
     QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawCaption(cp); });
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); });
 }
 
 void TGradLabel::mousePressEvent(QMouseEvent* event)

@@ -34,6 +34,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -41,7 +42,8 @@ protected:
 
 private:
     void redraw();
-    void drawCaption(QPainter& painter) const;
+    // The label as it looks now: a drawing that holds copies of all it uses.
+    CachedDrawing::Draw currentLook() const;
 
     QString text;
     QColor textColor = Qt::white;

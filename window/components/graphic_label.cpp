@@ -124,22 +124,31 @@ void TLMDGraphicLabel::redraw()
     update();
 }
 
-void TLMDGraphicLabel::drawLetters(QPainter& p) const
+CachedDrawing::Draw TLMDGraphicLabel::currentLook() const
 {
-    QPainterPath path = shape;
-    path.translate(-path.boundingRect().topLeft() + QPointF(lightDepth + 1, lightDepth + 1));
-    // The edge and the shadow are built up one device pixel at a time, so
-    // that they stay smooth on a dense screen.
-    const qreal ratio = p.device()->devicePixelRatioF();
-    for (int d = int(shadowDepth * ratio); d >= 1; --d)
-        p.fillPath(path.translated(d / ratio, d / ratio), shadowColor);
-    for (int d = int(lightDepth * ratio); d >= 1; --d)
-        p.fillPath(path.translated(-d / ratio, -d / ratio), lightColor);
-    p.fillPath(path, color);
+    return [shape = shape, color = color, lightColor = lightColor, shadowColor = shadowColor,
+            lightDepth = lightDepth, shadowDepth = shadowDepth](QPainter& p) {
+        QPainterPath path = shape;
+        path.translate(-path.boundingRect().topLeft() + QPointF(lightDepth + 1, lightDepth + 1));
+        // The edge and the shadow are built up one device pixel at a time, so
+        // that they stay smooth on a dense screen.
+        const qreal ratio = p.device()->devicePixelRatioF();
+        for (int d = int(shadowDepth * ratio); d >= 1; --d)
+            p.fillPath(path.translated(d / ratio, d / ratio), shadowColor);
+        for (int d = int(lightDepth * ratio); d >= 1; --d)
+            p.fillPath(path.translated(-d / ratio, -d / ratio), lightColor);
+        p.fillPath(path, color);
+    };
+}
+
+void TLMDGraphicLabel::showEvent(QShowEvent* event)
+{
+    drawnAt[degrees].prepare(size(), devicePixelRatioF(), currentLook());
+    QWidget::showEvent(event);
 }
 
 void TLMDGraphicLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    drawnAt[degrees].paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawLetters(cp); });
+    drawnAt[degrees].paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); });
 }

@@ -30,13 +30,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QPainterPath letters() const;
     void fitToText();
     void redraw();
-    void drawLetters(QPainter& painter) const;
+    // The caption as it looks now: a drawing that holds copies of all it uses.
+    CachedDrawing::Draw currentLook() const;
 
     QString text;
     QColor color = Qt::blue;

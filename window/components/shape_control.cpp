@@ -1,5 +1,7 @@
 #include "window/components/shape_control.h"
 
+#include "window/fonts.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,29 +45,40 @@ void TLMDShapeControl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TLMDShapeControl::drawArrow(QPainter& p) const
+CachedDrawing::Draw TLMDShapeControl::currentLook() const
 {
-    // The arrow leaves room for its shadow at the right and the bottom.
-    const qreal w = width() - shadowDepth, h = height() - shadowDepth;
-    const qreal neck = w * 0.5;
-    QPolygonF arrow { { 0, h * 0.25 }, { neck, h * 0.25 }, { neck, 0 }, { w, h / 2 },
-                      { neck, h },     { neck, h * 0.75 }, { 0, h * 0.75 } };
-    if (direction == Direction::Left)
-        for (QPointF& point : arrow)
-            point.setX(w - point.x());
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadowColor);
-    p.drawPolygon(arrow.translated(shadowDepth, shadowDepth));
-    p.setBrush(brush);
-    p.drawPolygon(arrow);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, text);
+    return [size = size(), direction = direction, text = text, font = unsharedCopy(font()), brush = brush,
+            shadowColor = shadowColor, shadowDepth = shadowDepth,
+            textColor = palette().color(QPalette::WindowText)](QPainter& p) {
+        // The arrow leaves room for its shadow at the right and the bottom.
+        const qreal w = size.width() - shadowDepth, h = size.height() - shadowDepth;
+        const qreal neck = w * 0.5;
+        QPolygonF arrow { { 0, h * 0.25 }, { neck, h * 0.25 }, { neck, 0 }, { w, h / 2 },
+                          { neck, h },     { neck, h * 0.75 }, { 0, h * 0.75 } };
+        if (direction == Direction::Left)
+            for (QPointF& point : arrow)
+                point.setX(w - point.x());
+        p.setPen(Qt::NoPen);
+        p.setBrush(shadowColor);
+        p.drawPolygon(arrow.translated(shadowDepth, shadowDepth));
+        p.setBrush(brush);
+        p.drawPolygon(arrow);
+        p.setFont(font);
+        p.setPen(textColor);
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, text);
+    };
+}
+
+void TLMDShapeControl::showEvent(QShowEvent* event)
+{
+    drawing.prepare(size(), devicePixelRatioF(), currentLook());
+    QWidget::showEvent(event);
 }
 
 void TLMDShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawArrow(cp); });
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); });
 }
 
 void TLMDShapeControl::mousePressEvent(QMouseEvent* event)

@@ -27,6 +27,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -34,7 +35,8 @@ protected:
 
 private:
     void redraw();
-    void drawArrow(QPainter& painter) const;
+    // The arrow as it looks now: a drawing that holds copies of all it uses.
+    CachedDrawing::Draw currentLook() const;
 
     Direction direction;
     QString text;
