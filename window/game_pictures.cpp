@@ -6,6 +6,8 @@
 
 #include <QResource>
 #include <QPainter>
+#include <QPixmap>
+#include <cmath>
 #include <future>
 #include <optional>
 
@@ -24,8 +26,9 @@ QByteArray embedded(const QString& path)
 
 // The wall is decoded on a thread of its own from the moment the picture is
 // made, so that the window is built meanwhile; the first drawing takes that
-// image and any later one (at a new pixel ratio) decodes again. The control
-// showing the wall keeps its drawing, so only that drawn-size copy stays.
+// image and any later one (at a new pixel ratio) decodes again. Decoded at
+// the drawn size, the opaque image is itself the drawing that the control
+// keeps, so no second copy of the wall is ever made.
 class WallPicture final : public PictureSource {
 public:
     explicit WallPicture(const QString& path)
@@ -38,16 +41,26 @@ public:
     }
     void draw(QPainter& painter, const QRectF& target) const override
     {
-        const QImage image = firstDecoding.valid() ? firstDecoding.get() : decoded(jpeg);
-        if (image.isNull())
-            return;
+        const QImage image = decodedNow();
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, image);
         painter.restore();
     }
+    QPixmap drawn(QSize size, qreal ratio) const override
+    {
+        QImage image = decodedNow();
+        if (image.isNull())
+            return {};
+        const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+        if (image.size() != pixels)
+            image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(std::move(image));
+    }
 
 private:
+    QImage decodedNow() const { return firstDecoding.valid() ? firstDecoding.get() : decoded(jpeg); }
     static QImage decoded(const QByteArray& jpeg)
     {
         try {

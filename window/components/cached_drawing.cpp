@@ -104,7 +104,7 @@ void CachedDrawing::clear()
     prepared.reset(); // a drawing thread may still finish it, for nobody
 }
 
-void SharedDrawing::paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Draw& draw)
+void SharedDrawing::paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Make& make)
 {
     if (size.isEmpty())
         return;
@@ -115,7 +115,7 @@ void SharedDrawing::paint(QPainter& onto, QPoint at, const QString& look, QSize 
         pixmap = held.value(key).lock();
         if (!pixmap) {
             held.removeIf([](const auto& entry) { return entry.value().expired(); });
-            pixmap = std::make_shared<const QPixmap>(CachedDrawing::drawn(size, ratio, draw));
+            pixmap = std::make_shared<const QPixmap>(make(size, ratio));
             held.insert(key, pixmap);
         }
         drawnSize = size;

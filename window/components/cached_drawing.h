@@ -50,11 +50,11 @@ private:
 // control's look changes.
 class SharedDrawing {
 public:
-    using Draw = CachedDrawing::Draw;
+    using Make = std::function<QPixmap(QSize size, qreal ratio)>;
 
-    // Copies the drawing of `look` to `at`, first drawing it unless this or
-    // another control already holds it at this size and ratio.
-    void paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Draw& draw);
+    // Copies the drawing of `look` to `at`, first having `make` draw it
+    // unless this or another control already holds it at this size and ratio.
+    void paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Make& make);
     void clear() { pixmap.reset(); }
 
 private:

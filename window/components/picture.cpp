@@ -2,6 +2,11 @@
 
 #include <QPainter>
 
+QPixmap PictureSource::drawn(QSize size, qreal ratio) const
+{
+    return CachedDrawing::drawn(size, ratio, [&](QPainter& p) { draw(p, QRectF(QPointF(0, 0), size)); });
+}
+
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -22,5 +27,5 @@ void TImage::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     drawing.paint(p, QPoint(0, 0), look, size(), devicePixelRatioF(),
-                  [this](QPainter& cp) { source->draw(cp, QRectF(rect())); });
+                  [this](QSize size, qreal ratio) { return source->drawn(size, ratio); });
 }

@@ -11,6 +11,9 @@ class PictureSource {
 public:
     virtual ~PictureSource() = default;
     virtual void draw(QPainter& painter, const QRectF& target) const = 0;
+    // The picture drawn at `size` (in 96-dpi pixels) onto a transparent
+    // pixmap of `ratio`, as a picture control keeps it.
+    virtual QPixmap drawn(QSize size, qreal ratio) const;
 };
 
 // A picture control: draws its picture stretched to its size, with no
