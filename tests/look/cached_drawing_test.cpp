@@ -58,6 +58,28 @@ TEST(CachedDrawing, APreparedDrawingThatNoLongerFitsIsDrawnAgain)
               painted(green, kSize, 1, caption("Player1", Qt::green)));
 }
 
+// A control names its look; a new name draws anew, the same name only copies.
+TEST(CachedDrawing, ANewLookNameDrawsAgainAndTheSameOneDoesNot)
+{
+    CachedDrawing drawing;
+    CachedDrawing red, green;
+    const QImage redOnly = painted(red, kSize, 1, caption("Start", Qt::red));
+    const QImage greenOnly = painted(green, kSize, 1, caption("Start", Qt::green));
+    const auto shown = [&](const QColor& colour, const QString& look) {
+        QImage onto(kSize, QImage::Format_ARGB32_Premultiplied);
+        onto.fill(Qt::transparent);
+        QPainter p(&onto);
+        drawing.paint(p, QPoint(0, 0), kSize, 1, caption("Start", colour), look);
+        return onto;
+    };
+    EXPECT_EQ(shown(Qt::red, "up"), redOnly);
+    EXPECT_EQ(shown(Qt::green, "up"), redOnly); // same look: the kept drawing
+    EXPECT_EQ(shown(Qt::green, "down"), greenOnly);
+
+    drawing.prepare(kSize, 1, caption("Start", Qt::red), "up");
+    EXPECT_EQ(shown(Qt::green, "up"), redOnly); // prepared under that look
+}
+
 // Many drawings prepared at once, their fonts used on several threads
 // while this one draws with the same faces.
 TEST(CachedDrawing, ManyPreparedAtOnceAllComeOutWhole)

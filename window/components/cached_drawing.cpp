@@ -52,6 +52,7 @@ QThreadPool& drawingThreads()
 struct CachedDrawing::Prepared {
     QSize size;
     qreal ratio = 1;
+    QString look;
     CachedDrawing::Draw draw;
     QImage image;
     std::once_flag made;
@@ -70,23 +71,29 @@ QPixmap CachedDrawing::drawn(QSize size, qreal ratio, const Draw& draw)
     return QPixmap::fromImage(drawnImage(size, ratio, draw));
 }
 
-void CachedDrawing::prepare(QSize size, qreal ratio, Draw draw)
+bool CachedDrawing::holds(QSize size, qreal ratio, const QString& look) const
 {
-    if (size.isEmpty() || (!pixmap.isNull() && drawnSize == size && pixmap.devicePixelRatio() == ratio))
+    return !pixmap.isNull() && drawnSize == size && pixmap.devicePixelRatio() == ratio && drawnLook == look;
+}
+
+void CachedDrawing::prepare(QSize size, qreal ratio, Draw draw, const QString& look)
+{
+    if (size.isEmpty() || holds(size, ratio, look))
         return;
     prepared = std::make_shared<Prepared>();
     prepared->size = size;
     prepared->ratio = ratio;
+    prepared->look = look;
     prepared->draw = std::move(draw);
     drawingThreads().start([job = prepared] { job->make(); });
 }
 
-void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw)
+void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw, const QString& look)
 {
     if (size.isEmpty())
         return;
-    if (pixmap.isNull() || drawnSize != size || pixmap.devicePixelRatio() != ratio) {
-        if (prepared && prepared->size == size && prepared->ratio == ratio) {
+    if (!holds(size, ratio, look)) {
+        if (prepared && prepared->size == size && prepared->ratio == ratio && prepared->look == look) {
             prepared->make();
             pixmap = QPixmap::fromImage(std::move(prepared->image));
         } else {
@@ -94,6 +101,7 @@ void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, co
         }
         prepared.reset();
         drawnSize = size;
+        drawnLook = look;
     }
     onto.drawPixmap(at, pixmap);
 }

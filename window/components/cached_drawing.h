@@ -13,7 +13,8 @@ class QPainter;
 // A drawing kept as a pixmap at the pixel ratio of the screen it shows on,
 // so that a control whose look has not changed only copies pixels when
 // something moving past it makes it repaint. It is drawn again after
-// clear(), or when its size or the pixel ratio changes.
+// clear(), when its size or the pixel ratio changes, or when the `look`
+// that the control names it by changes.
 //
 // A control can have its drawing made in advance on a drawing thread
 // (prepare(), when it is about to be shown), so that the window's many
@@ -25,12 +26,12 @@ public:
     // Starts drawing at `size` and `ratio` on a drawing thread, for paint()
     // to take. `draw` runs on that thread, so it may use only what it holds
     // by value, and a font only as unsharedCopy() gives it.
-    void prepare(QSize size, qreal ratio, Draw draw);
+    void prepare(QSize size, qreal ratio, Draw draw, const QString& look = {});
     // Copies the drawing to `at`, first drawing it at `size` (in 96-dpi
     // pixels) onto a transparent pixmap if it is out of date: a prepared
     // drawing of that size and ratio is taken, waited for if still being
     // made, or made here if no drawing thread has begun it yet.
-    void paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw);
+    void paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw, const QString& look = {});
     void clear();
 
     // `draw` done once at `size` onto a transparent pixmap of that ratio.
@@ -38,9 +39,11 @@ public:
 
 private:
     struct Prepared;
+    bool holds(QSize size, qreal ratio, const QString& look) const;
 
     QPixmap pixmap;
     QSize drawnSize;
+    QString drawnLook;
     std::shared_ptr<Prepared> prepared;
 };
 

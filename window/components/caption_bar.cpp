@@ -148,7 +148,16 @@ TCaptionBar::TCaptionBar(QWidget* window)
     });
     connect(minimiseButton, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     connect(closeButton, &QAbstractButton::clicked, window, &QWidget::close);
-    connect(window, &QWidget::windowTitleChanged, this, qOverload<>(&QWidget::update));
+    connect(window, &QWidget::windowTitleChanged, this, &TCaptionBar::lookChanged);
+}
+
+// A new title shows at once, so while the bar is shown its new drawing is
+// begun on a drawing thread straight away.
+void TCaptionBar::lookChanged()
+{
+    if (isVisible())
+        drawing.prepare(size(), devicePixelRatioF(), currentLook(), lookName());
+    update();
 }
 
 void TCaptionBar::buildSystemMenu()
@@ -182,18 +191,38 @@ QRect TCaptionBar::textRect() const
     return QRect(left, 0, minimiseButton->x() - margin - left, height());
 }
 
+QString TCaptionBar::lookName() const
+{
+    return QStringLiteral("%1|%2|%3").arg(window()->isActiveWindow()).arg(font().key(), window()->windowTitle());
+}
+
+CachedDrawing::Draw TCaptionBar::currentLook() const
+{
+    const bool active = window()->isActiveWindow();
+    const QRect text = textRect();
+    return [area = rect(), text, active, font = unsharedCopy(font()), title = window()->windowTitle()](QPainter& p) {
+        QLinearGradient gradient(0, 0, area.width(), 0);
+        gradient.setColorAt(0, active ? activeStart : inactiveStart);
+        gradient.setColorAt(1, active ? activeEnd : inactiveEnd);
+        p.fillRect(area, gradient);
+        p.setFont(font);
+        p.setPen(active ? colours::white : colours::buttonFace);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(font).elidedText(title, Qt::ElideRight, text.width()));
+    };
+}
+
+void TCaptionBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    lookChanged();
+}
+
 void TCaptionBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const bool active = window()->isActiveWindow();
-    QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, active ? activeStart : inactiveStart);
-    gradient.setColorAt(1, active ? activeEnd : inactiveEnd);
-    p.fillRect(rect(), gradient);
-    p.setPen(active ? colours::white : colours::buttonFace);
-    const QRect text = textRect();
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); },
+                  lookName());
 }
 
 void TCaptionBar::resizeEvent(QResizeEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/components/cached_drawing.h"
+
 #include <QPalette>
 #include <QPoint>
 #include <QWidget>
@@ -35,6 +37,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -46,6 +49,11 @@ private:
     void buildSystemMenu();
     void openSystemMenu(const QPoint& globalPos);
     QRect textRect() const;
+    // Everything the bar's drawing shows, by name and as a drawing that
+    // holds copies of all it uses.
+    QString lookName() const;
+    CachedDrawing::Draw currentLook() const;
+    void lookChanged();
 
     QAbstractButton* icon;
     QAbstractButton* minimiseButton;
@@ -55,4 +63,5 @@ private:
     bool dragging = false;
     QPoint pressPos;    // where the left button went down, in global pixels
     QPoint windowStart; // the window's position at that moment
+    CachedDrawing drawing;
 };

@@ -2,6 +2,7 @@
 
 #include "window/colours.h"
 #include "window/components/bevel.h"
+#include "window/fonts.h"
 
 #include <QPainter>
 
@@ -11,12 +12,36 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
     setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
+QString TSpeedButton::lookName() const
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(text())
+        .arg(isDown())
+        .arg(isEnabled())
+        .arg(palette().color(QPalette::ButtonText).rgba())
+        .arg(font().key());
+}
+
+CachedDrawing::Draw TSpeedButton::currentLook() const
+{
+    return [area = rect(), text = text(), down = isDown(), enabled = isEnabled(), font = unsharedCopy(font()),
+            textColour = palette().color(QPalette::ButtonText)](QPainter& p) {
+        p.fillRect(area, colours::buttonFace);
+        drawEdge(p, area, down ? Edge::Sunken : Edge::Raised);
+        p.setFont(font);
+        drawButtonCaption(p, area, text, down, enabled, { textColour, colours::buttonHighlight, colours::buttonShadow });
+    };
+}
+
+void TSpeedButton::showEvent(QShowEvent* event)
+{
+    drawing.prepare(size(), devicePixelRatioF(), currentLook(), lookName());
+    QToolButton::showEvent(event);
+}
+
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), colours::buttonFace);
-    const bool down = isDown();
-    drawEdge(p, rect(), down ? Edge::Sunken : Edge::Raised);
-    drawButtonCaption(p, rect(), text(), down, isEnabled(),
-                      { palette().color(QPalette::ButtonText), colours::buttonHighlight, colours::buttonShadow });
+    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); },
+                  lookName());
 }

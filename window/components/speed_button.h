@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/components/cached_drawing.h"
+
 #include <QToolButton>
 
 // A speed button: a push button in button face inside a raised 3-D edge,
@@ -13,4 +15,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Everything the button's drawing shows, by name and as a drawing that
+    // holds copies of all it uses.
+    QString lookName() const;
+    CachedDrawing::Draw currentLook() const;
+
+    CachedDrawing drawing;
 };
