@@ -60,6 +60,9 @@ void useGameLook()
         return;
     QApplication::setStyle(new GameStyle);
     QApplication::setFont(gameFont(Face::Arial, 11));
+    // The face of the game's boxes: a box lays out its text as it is made,
+    // before its own font is set, and this way in no other face.
+    QApplication::setFont(gameFont(Face::ArialBlack, 15), "QLineEdit");
 }
 
 void setHintDelay(int milliseconds)

@@ -2,8 +2,8 @@
 
 // The game's style: Qt's own, with the hint delay that start-up sets and
 // group boxes framed as the Windows toolkit frames them; and its default
-// font, the small Arial of Windows' boxes, for whatever has none of its own
-// (message boxes, and text laid out before its control's font is set).
+// fonts, the small Arial of Windows' dialogs for whatever has none of its own
+// (message boxes, menus) and the face of the game's boxes for its boxes.
 // Set once for the whole program, before the first control is made, so
 // that no control is polished twice and no other face is loaded.
 void useGameLook();
