@@ -3,6 +3,7 @@
 #include "platform/game_error.h"
 #include "platform/jpeg_image.h"
 #include "platform/metafile_player.h"
+#include "window/colours.h"
 
 #include <QResource>
 #include <QPainter>
@@ -47,12 +48,16 @@ public:
         painter.drawImage(target, image);
         painter.restore();
     }
+    bool isOpaque() const override { return true; }
     QPixmap drawn(QSize size, qreal ratio) const override
     {
         QImage image = decodedNow();
-        if (image.isNull())
-            return {};
         const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+        if (image.isNull()) {
+            // Nothing to show: the window's own colour, which the wall hides.
+            image = QImage(pixels, QImage::Format_RGB32);
+            image.fill(colours::buttonFace);
+        }
         if (image.size() != pixels)
             image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(ratio);

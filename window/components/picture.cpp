@@ -15,6 +15,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::setPicture(std::shared_ptr<const PictureSource> picture)
 {
     source = std::move(picture);
+    setAttribute(Qt::WA_OpaquePaintEvent, source && source->isOpaque());
     // The control holds its picture, so no other picture can take its address.
     look = QStringLiteral("picture %1").arg(quintptr(source.get()));
     drawing.clear();
