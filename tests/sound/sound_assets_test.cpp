@@ -35,7 +35,7 @@ const CueFacts cueTable[] = {
     { 9, "Fly6", ":/assets/fly6.wav", 120614, waveFormatPcm, 1, 44100, 16, 1.37 },
 };
 
-QByteArray resourceBytes(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -105,12 +105,13 @@ TEST(SoundAssets, ListsTheTenCuesInTheTableOrder)
 TEST(SoundAssets, DrumRollIsAPlayableWaveFileUnderItsGameName)
 {
     EXPECT_EQ(kDrumRollFile, QStringLiteral("drumroll.wav"));
-    const QByteArray image = resourceBytes(QStringLiteral(":/assets/") + kDrumRollFile);
+    const QByteArray image = fileBytes(QStringLiteral(TOLLIVANE_SOURCE_DIR "/assets/") + kDrumRollFile);
     ASSERT_FALSE(image.isEmpty());
     const WaveData wave = parseWave(image);
     EXPECT_EQ(wave.formatTag, waveFormatPcm);
     EXPECT_GT(wave.seconds(), 2.0);
-    EXPECT_EQ(resourceBytes(QStringLiteral(TOLLIVANE_SOURCE_DIR "/assets/") + kDrumRollFile), image);
+    // It is installed beside the game, not carried in the program.
+    EXPECT_TRUE(fileBytes(QStringLiteral(":/assets/") + kDrumRollFile).isEmpty());
 }
 
 // Damage anywhere in the MPEG frames must end in sound or in a GameError,
