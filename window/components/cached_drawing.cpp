@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -104,6 +105,20 @@ void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, co
         drawnLook = look;
     }
     onto.drawPixmap(at, pixmap);
+}
+
+void CachedDrawing::prepare(const QWidget& control, const Look& look, const QString& lookName)
+{
+    const qreal ratio = control.devicePixelRatioF();
+    if (!control.size().isEmpty() && !holds(control.size(), ratio, lookName))
+        prepare(control.size(), ratio, look(), lookName);
+}
+
+void CachedDrawing::paint(QWidget& control, const Look& look, const QString& lookName)
+{
+    QPainter painter(&control);
+    paint(painter, QPoint(0, 0), control.size(), control.devicePixelRatioF(), [&](QPainter& p) { look()(p); },
+          lookName);
 }
 
 void CachedDrawing::clear()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPainter;
+class QWidget;
 
 // A drawing kept as a pixmap at the pixel ratio of the screen it shows on,
 // so that a control whose look has not changed only copies pixels when
@@ -33,6 +34,13 @@ public:
     // made, or made here if no drawing thread has begun it yet.
     void paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw, const QString& look = {});
     void clear();
+
+    // The same for a control drawn whole from its cache, at its size and
+    // pixel ratio: `look` makes the drawing of the control as it looks now,
+    // and is called only when there is a drawing to make.
+    using Look = std::function<Draw()>;
+    void prepare(const QWidget& control, const Look& look, const QString& lookName = {});
+    void paint(QWidget& control, const Look& look, const QString& lookName = {});
 
     // `draw` done once at `size` onto a transparent pixmap of that ratio.
     static QPixmap drawn(QSize size, qreal ratio, const Draw& draw);

@@ -156,7 +156,7 @@ TCaptionBar::TCaptionBar(QWidget* window)
 void TCaptionBar::lookChanged()
 {
     if (isVisible())
-        drawing.prepare(size(), devicePixelRatioF(), currentLook(), lookName());
+        drawing.prepare(*this, [this] { return currentLook(); }, lookName());
     update();
 }
 
@@ -220,9 +220,7 @@ void TCaptionBar::showEvent(QShowEvent* event)
 
 void TCaptionBar::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); },
-                  lookName());
+    drawing.paint(*this, [this] { return currentLook(); }, lookName());
 }
 
 void TCaptionBar::resizeEvent(QResizeEvent*)

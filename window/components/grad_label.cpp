@@ -103,7 +103,7 @@ CachedDrawing::Draw TGradLabel::currentLook() const
 void TGradLabel::showEvent(QShowEvent* event)
 {
     if (!text.isEmpty())
-        drawing.prepare(size(), devicePixelRatioF(), currentLook());
+        drawing.prepare(*this, [this] { return currentLook(); });
     QWidget::showEvent(event);
 }
 
@@ -111,8 +111,7 @@ void TGradLabel::paintEvent(QPaintEvent*)
 {
     if (text.isEmpty())
         return;
-    QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); });
+    drawing.paint(*this, [this] { return currentLook(); });
 }
 
 void TGradLabel::mousePressEvent(QMouseEvent* event)

@@ -143,12 +143,11 @@ CachedDrawing::Draw TLMDGraphicLabel::currentLook() const
 
 void TLMDGraphicLabel::showEvent(QShowEvent* event)
 {
-    drawnAt[degrees].prepare(size(), devicePixelRatioF(), currentLook());
+    drawnAt[degrees].prepare(*this, [this] { return currentLook(); });
     QWidget::showEvent(event);
 }
 
 void TLMDGraphicLabel::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    drawnAt[degrees].paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); });
+    drawnAt[degrees].paint(*this, [this] { return currentLook(); });
 }

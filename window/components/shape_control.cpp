@@ -71,14 +71,13 @@ CachedDrawing::Draw TLMDShapeControl::currentLook() const
 
 void TLMDShapeControl::showEvent(QShowEvent* event)
 {
-    drawing.prepare(size(), devicePixelRatioF(), currentLook());
+    drawing.prepare(*this, [this] { return currentLook(); });
     QWidget::showEvent(event);
 }
 
 void TLMDShapeControl::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); });
+    drawing.paint(*this, [this] { return currentLook(); });
 }
 
 void TLMDShapeControl::mousePressEvent(QMouseEvent* event)

@@ -35,13 +35,11 @@ CachedDrawing::Draw TSpeedButton::currentLook() const
 
 void TSpeedButton::showEvent(QShowEvent* event)
 {
-    drawing.prepare(size(), devicePixelRatioF(), currentLook(), lookName());
+    drawing.prepare(*this, [this] { return currentLook(); }, lookName());
     QToolButton::showEvent(event);
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { currentLook()(cp); },
-                  lookName());
+    drawing.paint(*this, [this] { return currentLook(); }, lookName());
 }
