@@ -8,7 +8,6 @@
 #include <QResource>
 #include <QPainter>
 #include <QPixmap>
-#include <cmath>
 #include <future>
 #include <optional>
 
@@ -52,7 +51,7 @@ public:
     QPixmap drawn(QSize size, qreal ratio) const override
     {
         QImage image = decodedNow();
-        const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+        const QSize pixels = devicePixels(size, ratio);
         if (image.isNull()) {
             // Nothing to show: the window's own colour, which the wall hides.
             image = QImage(pixels, QImage::Format_RGB32);

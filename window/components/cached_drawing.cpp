@@ -10,12 +10,16 @@
 #include <cmath>
 #include <mutex>
 
+QSize devicePixels(QSize size, qreal ratio)
+{
+    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+}
+
 namespace {
 
 QImage drawnImage(QSize size, qreal ratio, const CachedDrawing::Draw& draw)
 {
-    QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(devicePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);

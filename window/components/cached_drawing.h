@@ -11,6 +11,10 @@
 class QPainter;
 class QWidget;
 
+// How many device pixels a drawing of `size` (in 96-dpi pixels) takes at
+// pixel ratio `ratio`: every partly covered pixel is drawn.
+QSize devicePixels(QSize size, qreal ratio);
+
 // A drawing kept as a pixmap at the pixel ratio of the screen it shows on,
 // so that a control whose look has not changed only copies pixels when
 // something moving past it makes it repaint. It is drawn again after
