@@ -5,7 +5,7 @@ QStringList helpText()
     return {
         "&s20;Tollivane",
         "Version",
-        "2.0",
+        QStringLiteral(TOLLIVANE_VERSION),
         "Written by",
         "The Tollivane developers",
         "Made with Qt for the Linux desktop",
