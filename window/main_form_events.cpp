@@ -12,6 +12,7 @@
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -29,8 +30,8 @@ void keepTabStopOnSelected(QRadioButton* button)
     QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
         if (!checked)
             return;
-        for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
+        for (QAbstractButton* other : button->group()->buttons())
+            other->setFocusPolicy(other == button ? Qt::StrongFocus : Qt::ClickFocus);
     });
 }
 

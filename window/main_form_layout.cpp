@@ -24,6 +24,7 @@
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -89,6 +90,16 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const cha
     auto* button = place<QRadioButton>(parent, name, geometry);
     button->setText(QString::fromLatin1(caption));
     return button;
+}
+
+// The buttons of one radio group exclude each other and no others. (Qt's
+// automatic grouping would take in every radio button below the parent,
+// those inside its group boxes too.)
+void radioGroup(QWidget* parent, std::initializer_list<QRadioButton*> buttons)
+{
+    auto* group = new QButtonGroup(parent);
+    for (QRadioButton* button : buttons)
+        group->addButton(button);
 }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const char* caption)
@@ -220,11 +231,13 @@ void TMainForm::createControls()
     R3 = radio(GroupBox5, "R3", QRect(8, 57, 41, 25), "&3");
     R1 = radio(GroupBox5, "R1", QRect(8, 32, 41, 18), "&1");
     R5 = radio(GroupBox5, "R5", QRect(8, 96, 41, 18), "&5");
+    radioGroup(GroupBox5, { R3, R1, R5 });
     GroupBox6 = groupBox(NewPanel1, "GroupBox6", QRect(16, 152, 57, 129), "P2");
     GroupBox6->setToolTip(hintText("Player2 Chooses\r\nFly Here"));
     R2 = radio(GroupBox6, "R2", QRect(8, 32, 41, 18), "&2");
     R4 = radio(GroupBox6, "R4", QRect(8, 64, 41, 18), "&4");
     R6 = radio(GroupBox6, "R6", QRect(8, 96, 41, 18), "&6");
+    radioGroup(GroupBox6, { R2, R4, R6 });
 
     // The games panel.
     respanel = place<TNewPanel>(form, "respanel", QRect(0, 54, 896, 539));
@@ -294,6 +307,7 @@ void TMainForm::createControls()
     flyslow = radio(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
     flymedium = radio(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
     Flyfast = radio(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
+    radioGroup(confpan, { flyslow, flymedium, Flyfast });
     flymedium->setChecked(true);
     GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");
     spiderbox = place<QCheckBox>(GroupBox1, "spiderbox", QRect(12, 66, 165, 25));
@@ -301,6 +315,7 @@ void TMainForm::createControls()
     GroupBox2 = groupBox(confpan, "GroupBox2", QRect(20, 204, 185, 133), "Sounds");
     sounds = radio(GroupBox2, "sounds", QRect(12, 44, 145, 17), "sounds On");
     RadioButton1 = radio(GroupBox2, "RadioButton1", QRect(12, 88, 145, 17), "sounds Off");
+    radioGroup(GroupBox2, { sounds, RadioButton1 });
     GroupBox7 = groupBox(confpan, "GroupBox7", QRect(216, 24, 185, 164), "Play Computer");
     playcomp = place<QCheckBox>(GroupBox7, "playcomp", QRect(16, 72, 97, 25));
     playcomp->setText("Play");
@@ -313,6 +328,7 @@ void TMainForm::createControls()
     QRadioButton** raceButtons[] = { &many1, &many2, &many3, &many4, &many5, &many6, &many7 };
     for (int i = 0; i < 7; ++i)
         *raceButtons[i] = radio(GroupBox8, raceNames[i], QRect(16, raceTops[i], 113, 17), raceCaptions[i]);
+    radioGroup(GroupBox8, { many1, many2, many3, many4, many5, many6, many7 });
     for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
                                                         spiderbox, GroupBox2 })
         w->setFont(black19);

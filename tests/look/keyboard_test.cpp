@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,66 @@ TEST_F(Keyboard, TabGoesOnThroughTheCountersToNames)
 {
     EXPECT_EQ(tabFrom(form->ed1, 6), QStringList({ "ed2", "ed3", "ed4", "ed5", "ed6", "Names" }));
 }
+
+struct TabCase {
+    const char* name;
+    std::function<void(TMainForm&)> open; // the panels open and the choices made
+    QStringList stops;                    // every stop from ed1 on, once round
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class TabOrder : public Keyboard, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrder, GoesOnceRoundTheWindowsTabStops)
+{
+    GetParam().open(*form);
+    const QStringList stops = GetParam().stops;
+    QStringList expected = stops.mid(1);
+    expected << stops.first();
+    EXPECT_EQ(tabFrom(form->ed1, int(stops.size())), expected);
+}
+
+const QStringList kCounters { "ed1", "ed2", "ed3", "ed4", "ed5", "ed6", "Names" };
+const QStringList kNamesAndFlies { "P1edit", "P2edit", "R1", "R2" };
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, TabOrder,
+    ::testing::Values(
+        TabCase { "NoPanel", [](TMainForm&) {}, kCounters + kNamesAndFlies },
+        TabCase { "Configuration", [](TMainForm& f) { f.soundClick(); },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1" }
+                      + kNamesAndFlies },
+        TabCase { "ConfigurationWithOtherChoices",
+                  [](TMainForm& f) {
+                      f.soundClick();
+                      f.Flyfast->setChecked(true);
+                      f.RadioButton1->setChecked(true);
+                      f.many6->setChecked(true);
+                      f.R5->setChecked(true);
+                      f.R4->setChecked(true);
+                  },
+                  kCounters + QStringList { "Flyfast", "spiderbox", "RadioButton1", "playcomp", "racefix", "many6",
+                                            "P1edit", "P2edit", "R5", "R4" } },
+        TabCase { "ConfigurationLocked",
+                  [](TMainForm& f) {
+                      f.soundClick();
+                      f.confokClick();
+                      f.soundClick();
+                  },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp" } + kNamesAndFlies },
+        TabCase { "Board", [](TMainForm& f) { f.hfameClick(); }, kCounters + QStringList { "addthis" } + kNamesAndFlies },
+        TabCase { "BoardOverConfiguration",
+                  [](TMainForm& f) {
+                      f.soundClick();
+                      f.hfameClick();
+                  },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1", "addthis" }
+                      + kNamesAndFlies },
+        TabCase { "Help", [](TMainForm& f) { f.helpbuttonClick(); }, kCounters + kNamesAndFlies },
+        TabCase { "Games", [](TMainForm& f) { f.showresClick(); },
+                  kCounters + kNamesAndFlies + QStringList { "listgames" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Accelerator {
     Qt::Key key;
