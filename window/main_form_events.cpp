@@ -100,7 +100,7 @@ void TMainForm::bindEvents()
             P2editExit();
     });
     connectGuarded(d, Names, &QComboBox::activated, this, [this] { NamesClick(Names->currentIndex()); });
-    for (QObject* keyTarget : { static_cast<QObject*>(Names), static_cast<QObject*>(Names->lineEdit()) })
+    for (QObject* keyTarget : std::initializer_list<QObject*> { Names, Names->lineEdit(), Names->view() })
         onEvent(keyTarget, QEvent::KeyPress, [this](QEvent* e) { NamesKeyDown(static_cast<QKeyEvent*>(e)->key()); });
     onClick(L1, &TLMDShapeControl::clicked, &TMainForm::L2Click);
     onClick(L2, &TLMDShapeControl::clicked, &TMainForm::L2Click);
