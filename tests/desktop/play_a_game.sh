@@ -9,7 +9,6 @@ mkdir -p "$shots" "$board"
 
 work="$(mktemp -d)"
 saved="$(mktemp -d)"
-display=":$((70 + RANDOM % 400))"
 # The board folder is the build's own: keep whatever a player left there.
 mkdir -p "$saved/board"
 find "$board" -maxdepth 1 -iname 'fq33.*' -exec mv {} "$saved/board/" \;
@@ -24,9 +23,12 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and names it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$saved/display" >/dev/null 2>&1 &
 x_pid=$!
-export DISPLAY="$display"
+for _ in $(seq 100); do [ -s "$saved/display" ] && break; sleep 0.1; done
+[ -s "$saved/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$saved/display")"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The client area starts below the window's frame and caption bar.

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Rolls the window up and down under a real window manager (openbox), at
+# its first place and after a drag: the window keeps its place and its
+# width both ways, and rolled down it has its full size again.
+#   roll_up_under_openbox.sh <tollivane>
+set -euo pipefail
+game="$1"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+
+# Lists in place, so that start-up reports nothing.
+printf 'ANNE\r\n' > "$work/flies.pgk"
+: > "$work/flies.pkg"
+(cd "$work" && exec "$game") &
+pids+=($!)
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the game's window did not open"
+sleep 0.5
+
+geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+# A double click on the caption, away from the bar's buttons.
+double_click_bar() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove "$((X + 200))" "$((Y + 10))"
+  sleep 0.2
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.7
+}
+# Frame 3 + caption bar 18 + its line 1 + frame 3.
+rolled_height=25 full_height=713 width=902
+
+roll_up_and_down() {
+  local at="$1" start up down
+  start="$(geometry)"
+  eval "$start"
+  [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$full_height" ] || fail "$at: the window is $WIDTH x $HEIGHT"
+  local x="$X" y="$Y"
+  double_click_bar
+  up="$(geometry)"
+  eval "$up"
+  [ "$X,$Y" = "$x,$y" ] || fail "$at: rolling up moved the window from $x,$y to $X,$Y"
+  [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$rolled_height" ] || fail "$at: rolled up, the window is $WIDTH x $HEIGHT"
+  double_click_bar
+  down="$(geometry)"
+  [ "$down" = "$start" ] || fail "$at: rolled down, the window is at $down, not $start"
+}
+
+roll_up_and_down "first place"
+
+# Dragged by its caption bar, the window manager moves it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove "$((X + 200))" "$((Y + 10))" mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove "$((X + 200 + 20 * step))" "$((Y + 10 + 12 * step))"
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y" != "189,155" ] || fail "the drag did not move the window"
+roll_up_and_down "after a drag"
+echo "Rolled up and down under openbox, keeping its place and size."
