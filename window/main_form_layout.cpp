@@ -383,17 +383,19 @@ void TMainForm::createBoardPanelControls()
     namelabel = outlineLabel(toptotals, "namelabel", QRect(244, 61, 113, 41), "Name", arial32);
     racelabel = outlineLabel(toptotals, "racelabel", QRect(568, 61, 113, 41), "Races", arial32);
     TsLabel = outlineLabel(toptotals, "TsLabel", QRect(239, 9, 185, 41), "Top Scores", arial32);
-    oklabel = outlineLabel(toptotals, "oklabel", QRect(-50, 369, 113, 41), "OK",
-                           gameFont(Face::Arial, 32, Bold | Underline));
-    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 
-    // The help box covers the board's headings and lines while it is shown.
+    // The help box covers the board's headings and lines while it is shown,
+    // but not the OK label, which closes the board after Update.
     helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
     helper->setFont(gameFont(Face::ArialBlack, 16, Bold));
     helper->setFontColor(colours::black);
     helper->setBackground(colours::white);
+    helper->setFrameColor(colours::white);
     helper->setLines(helpText());
     helper->hide();
+    oklabel = outlineLabel(toptotals, "oklabel", QRect(-50, 369, 113, 41), "OK",
+                           gameFont(Face::Arial, 32, Bold | Underline));
+    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 
     addthis = place<TColorButton>(toptotals, "addthis", QRect(10, 420, 685, 29));
     addthis->setText("UpDate");

@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // The gradient shape: an even gradient from the brush colour to the second
-// colour, top to bottom or from the top-right corner to the bottom-left one,
-// outlined by a 1-pixel line in the pen colour.
+// colour, top to bottom or from the top-right corner to the bottom-left one
+// in bands parallel to the other diagonal, outlined by a 1-pixel line in the
+// pen colour.
 class TjvShape : public QWidget {
     Q_OBJECT
 public:

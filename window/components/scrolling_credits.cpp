@@ -45,6 +45,12 @@ void TScrollingCredits::setFontColor(const QColor& color)
     update();
 }
 
+void TScrollingCredits::setFrameColor(const QColor& color)
+{
+    frame = color;
+    update();
+}
+
 void TScrollingCredits::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
@@ -118,5 +124,6 @@ void TScrollingCredits::paintEvent(QPaintEvent* event)
         }
         y += entry.height;
     }
+    p.setPen(frame);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
