@@ -4,6 +4,7 @@
 #include "window/main_form.h"
 
 #include "window/colours.h"
+#include "window/event_hook.h"
 #include "window/fonts.h"
 #include "window/game_pictures.h"
 #include "window/help_text.h"
@@ -24,6 +25,7 @@
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +34,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -153,6 +157,30 @@ QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint
     pal.setColor(QPalette::Text, colours::black);
     edit->setPalette(pal);
     return edit;
+}
+
+// The open list of a drop-down box is made as wide as its longest item, so
+// that long names show whole, within the screen; never narrower than the box.
+void fitOpenListToItems(QComboBox* box)
+{
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list->window();
+    new EventHook(popup, QEvent::Show, [box, list, popup](QEvent*) {
+        const int scrollBar = box->count() > box->maxVisibleItems()
+            ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+        const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar
+            + (popup->width() - list->width());
+        if (needed <= popup->width())
+            return;
+        QRect place = popup->geometry();
+        place.setWidth(needed);
+        const QRect screen = popup->screen()->availableGeometry();
+        if (place.right() > screen.right())
+            place.moveRight(screen.right());
+        if (place.left() < screen.left())
+            place.moveLeft(screen.left());
+        popup->setGeometry(place.intersected(screen));
+    });
 }
 
 } // namespace
@@ -278,6 +306,7 @@ void TMainForm::createControls()
     Names->setFont(gameFont(Face::ArialBlack, 15));
     Names->setToolTip("Stored Names");
     Names->setEditText("NameList");
+    fitOpenListToItems(Names);
 
     // The top bar.
     Panel1 = bar(form, "Panel1", 0, colours::yellow);
