@@ -82,7 +82,7 @@ TEST_F(BoardStore, FolderThePlayerMayNotWriteLosesNothing)
 
 TEST_F(BoardStore, MissingFolderCannotBeWritten)
 {
-    EXPECT_EQ(enterOnBoard(folder.file("nowhere"), BoardEntry { 1, "A", "1" }), EntryOutcome::CannotWrite);
+    EXPECT_EQ(enterOnBoard(folder.file("nowhere"), BoardEntry { 1, "A", "10" }), EntryOutcome::CannotWrite);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("nowhere"))));
 }
 
