@@ -1,6 +1,7 @@
 // Tollivane: six flies race up a wall while two players bet on them.
 #include "platform/dialogs.h"
 #include "platform/font_configuration.h"
+#include "platform/install_layout.h"
 #include "platform/platform.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    catchSessionEnd();
     // Two slow steps that the first frame needs run on threads of their own
     // while Qt connects to the display and the window is built.
     std::future<void> fonts = startReadingFontConfiguration();
@@ -23,19 +25,23 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tollivane");
     // Matches the installed desktop file, so the desktop shows our icon.
     QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
+    watchSessionEnd();
 
     RealSystemClock clock;
     SoundModulePlayer sound;
     QtDialogs dialogs;
-    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR) };
+    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR),
+                              InstallLayout::ofRunningProgram().boardWriter() };
 
     int result = 0;
     {
         fonts.wait();
         TMainForm form(platform);
         closeOnSessionEnd(form);
-        form.show();
-        result = app.exec();
+        if (!sessionEnding()) {
+            form.show();
+            result = app.exec();
+        }
     } // the window is destroyed here, which writes the lists back
     return result;
 }
