@@ -43,13 +43,19 @@ done
 sleep 0.5
 
 geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
-# A double click on the caption, away from the bar's buttons.
+# A double click on the caption, away from the bar's buttons; then the
+# window's geometry once its height is the given one (or after 5 s).
 double_click_bar() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove "$((X + 200))" "$((Y + 10))"
   sleep 0.2
   xdotool click --repeat 2 --delay 80 1
-  sleep 0.7
+  for _ in $(seq 50); do
+    eval "$(geometry)"
+    [ "$HEIGHT" -eq "$1" ] && break
+    sleep 0.1
+  done
+  sleep 0.3 # a late move by the window manager would show now
 }
 # Frame 3 + caption bar 18 + its line 1 + frame 3.
 rolled_height=25 full_height=713 width=902
@@ -60,12 +66,12 @@ roll_up_and_down() {
   eval "$start"
   [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$full_height" ] || fail "$at: the window is $WIDTH x $HEIGHT"
   local x="$X" y="$Y"
-  double_click_bar
+  double_click_bar "$rolled_height"
   up="$(geometry)"
   eval "$up"
   [ "$X,$Y" = "$x,$y" ] || fail "$at: rolling up moved the window from $x,$y to $X,$Y"
   [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$rolled_height" ] || fail "$at: rolled up, the window is $WIDTH x $HEIGHT"
-  double_click_bar
+  double_click_bar "$full_height"
   down="$(geometry)"
   [ "$down" = "$start" ] || fail "$at: rolled down, the window is at $down, not $start"
 }
