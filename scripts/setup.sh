@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
-  xvfb xauth xdotool openbox pulseaudio pulseaudio-utils
+  xvfb xauth xdotool openbox x11-xkb-utils pulseaudio pulseaudio-utils
   desktop-file-utils appstream groff-base
 )
 

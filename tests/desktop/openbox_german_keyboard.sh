@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Rolls the window up and down under a real window manager (openbox), at
-# its first place and after a drag: the window keeps its place and its
-# width both ways, and rolled down it has its full size again.
-#   roll_up_under_openbox.sh <tollivane>
+# The game on a desktop as players have it: a real window manager (openbox)
+# and a German keyboard. The window rolls up and down, at its first place
+# and after a drag, keeping its place and its width both ways and its full
+# size rolled down; a name box takes ß, AltGr's @ and €, and Alt with a
+# letter types nothing.
+#   openbox_german_keyboard.sh <tollivane>
 set -euo pipefail
 game="$1"
 
@@ -31,8 +33,10 @@ for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 # Lists in place, so that start-up reports nothing.
 printf 'ANNE\r\n' > "$work/flies.pgk"
 : > "$work/flies.pkg"
+setxkbmap de
 (cd "$work" && exec "$game") &
-pids+=($!)
+game_pid=$!
+pids+=("$game_pid")
 window=""
 for _ in $(seq 100); do
   window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
@@ -90,4 +94,17 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y" != "189,155" ] || fail "the drag did not move the window"
 roll_up_and_down "after a drag"
-echo "Rolled up and down under openbox, keeping its place and size."
+
+# Player 1's name box, emptied and typed into; leaving it stores the name.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus --sync "$window"
+xdotool mousemove "$((X + 3 + 356))" "$((Y + 22 + 624))" click 1
+sleep 0.3
+xdotool key ctrl+a BackSpace
+xdotool type --delay 80 'zß@€'
+xdotool key alt+r alt+x Tab
+sleep 0.5
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the game did not end cleanly on SIGTERM"
+grep -qx $'ZSS@€\r' "$work/flies.pgk" || fail "the typed name was stored as: $(sed -n 2p "$work/flies.pgk" | od -c | head -n 2)"
+echo "Rolled up and down under openbox, keeping its place and size; a German keyboard types the name."
