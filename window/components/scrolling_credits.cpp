@@ -1,6 +1,7 @@
 #include "window/components/scrolling_credits.h"
 
 #include "platform/game_timer.h"
+#include "window/components/bevel.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -124,6 +125,5 @@ void TScrollingCredits::paintEvent(QPaintEvent* event)
         }
         y += entry.height;
     }
-    p.setPen(frame);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawBevel(p, rect(), 1, frame, frame);
 }
