@@ -31,11 +31,11 @@ public:
                      const QWidget* widget) const override
     {
         const bool caption = element == CE_RadioButtonLabel || element == CE_CheckBoxLabel;
-        if (!caption || (option->state & State_Enabled)) {
+        const auto* label = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!caption || !label || (option->state & State_Enabled)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        const auto* label = qstyleoption_cast<const QStyleOptionButton*>(option);
         QStyleOptionButton copy = *label;
         copy.rect.translate(1, 1);
         copy.palette.setColor(QPalette::Disabled, QPalette::WindowText, colours::buttonHighlight);
