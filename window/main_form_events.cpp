@@ -27,15 +27,22 @@
 
 namespace {
 
-// A radio group offers one tab stop: the selected button.
+void tabStopOnSelected(QButtonGroup* group)
+{
+    for (QAbstractButton* button : group->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// A radio group offers one tab stop: the selected button. (Qt moves the stop
+// to whichever button takes the focus, also one that is not selected, as
+// when the pointer is pressed on it and leaves before the release.)
 void keepTabStopOnSelected(QRadioButton* button)
 {
     QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
-        if (!checked)
-            return;
-        for (QAbstractButton* other : button->group()->buttons())
-            other->setFocusPolicy(other == button ? Qt::StrongFocus : Qt::ClickFocus);
+        if (checked)
+            tabStopOnSelected(button->group());
     });
+    new EventHook(button, QEvent::FocusOut, [button](QEvent*) { tabStopOnSelected(button->group()); });
 }
 
 // The focus leaving an edit for another control of the window; a menu or
@@ -126,8 +133,8 @@ void TMainForm::bindEvents()
         typeNothingWithAlt(list);
     for (QRadioButton* button : { flyslow, flymedium, Flyfast, sounds, RadioButton1 })
         keepTabStopOnSelected(button);
-    for (QRadioButton* button : client()->findChildren<QRadioButton*>())
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QButtonGroup* group : client()->findChildren<QButtonGroup*>())
+        tabStopOnSelected(group);
 
     const QList<QWidget*> tabOrder {
         ed1, ed2, ed3, ed4, ed5, ed6, Names,

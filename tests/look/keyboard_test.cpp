@@ -47,6 +47,13 @@ TEST_F(Keyboard, TabStopsOnTheFlyEachPlayerHasChosen)
     EXPECT_EQ(tabFrom(form->Names, 5), QStringList({ "P1edit", "P2edit", "R5", "R4", "ed1" }));
 }
 
+TEST_F(Keyboard, TabStopsOnTheChosenFlyAfterAnotherOneHadTheFocus)
+{
+    form->R3->setFocus(Qt::MouseFocusReason); // pressed, and the pointer left it before the release
+    ASSERT_TRUE(form->R1->isChecked());
+    EXPECT_EQ(tabFrom(form->Names, 3), QStringList({ "P1edit", "P2edit", "R1" }));
+}
+
 TEST_F(Keyboard, TabGoesOnThroughTheCountersToNames)
 {
     EXPECT_EQ(tabFrom(form->ed1, 6), QStringList({ "ed2", "ed3", "ed4", "ed5", "ed6", "Names" }));
