@@ -179,7 +179,9 @@ purge_and_check() {
     tail -n 20 "$work/purge.log"
     fail "apt purge"
   fi
-  if inside dpkg-query -W -f='${Status}' tollivane >/dev/null 2>&1; then fail "dpkg still knows the package after purge"; fi
+  local status
+  status="$(inside dpkg-query -W -f='${db:Status-Abbrev}' tollivane 2>/dev/null || true)"
+  case "$status" in "" | un* | pn*) ;; *) fail "dpkg still has the package as '$status' after purge" ;; esac
   if inside dpkg-statoverride --list "$writer" >/dev/null; then fail "the writer's owner and mode outlive the purge"; fi
   local left
   left="$(while read -r path; do
