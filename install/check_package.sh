@@ -49,13 +49,20 @@ if ! command -v debootstrap >/dev/null; then
     --no-install-recommends debootstrap >/dev/null || skip "debootstrap is missing and could not be installed"
 fi
 
+work="$root/build-package"
+mkdir -p "$work"
 deb="${1:-}"
 if [ -z "$deb" ]; then
-  deb="$(bash "$root/scripts/package.sh" | tail -n 1)"
+  echo "== bash scripts/package.sh (its output in $work/package.log)"
+  if ! deb="$(bash "$root/scripts/package.sh" 2>"$work/package.log" | tail -n 1)"; then
+    tail -n 40 "$work/package.log"
+    echo "FAIL: scripts/package.sh"
+    exit 1
+  fi
+  grep -E '^[EWI]: ' "$work/package.log" || true # lintian's verdicts
 fi
 [ -f "$deb" ] || { echo "FAIL: no package at '$deb'"; exit 1; }
 
-work="$root/build-package"
 system="$work/root"
 xvfb_pid=""
 cleanup() {
@@ -67,7 +74,6 @@ if [ -d "$system" ]; then
   if mountpoint -q "$system/proc"; then umount "$system/proc"; fi
   rm -rf --one-file-system "$system"
 fi
-mkdir -p "$work"
 
 # shellcheck source-path=SCRIPTDIR source=check_report.sh
 source "$(dirname "$0")/check_report.sh"
