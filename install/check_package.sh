@@ -204,7 +204,7 @@ purge_and_check
 # The system as it is with the game's dependencies but not the game: a
 # second install, a game and a purge must bring it back exactly.
 after_purge="$(snapshot)"
-echo "== apt install ./$(basename "$deb") again on the same system, a game, and apt purge"
+echo "== apt install ./$(basename "$deb") again on the same system, a game, apt remove and apt purge"
 if apt_inside install "$package" >"$work/install-again.log" 2>&1; then
   pass "installed again"
 else
@@ -213,6 +213,13 @@ else
 fi
 start_game || fail "the game did not start, the second time"
 as_player "$writer" 23456 SECOND 10 || fail "the board writer did not enter a score, the second time"
+# Removed but not purged, the game keeps its board for a later install.
+apt_inside remove tollivane >"$work/remove.log" 2>&1 || { tail -n 20 "$work/remove.log"; fail "apt remove"; }
+if inside grep -rq SECOND "$board" && inside dpkg-statoverride --list "$writer" >/dev/null; then
+  pass "apt remove keeps the board and the writer's owner and mode"
+else
+  fail "apt remove took the board or the writer's owner and mode away"
+fi
 purge_and_check
 changed="$(diff <(echo "$after_purge") <(snapshot) || true)"
 if [ -z "$changed" ]; then
