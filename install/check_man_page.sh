@@ -30,7 +30,7 @@ for i in "${!cases[@]}"; do
   fi
   # On a line wide enough for any of them, every folder reads as configured.
   text="$(LC_ALL=C.UTF-8 groff -man -Tascii -rLL=2000n -P-cbou "$page" 2>/dev/null)"
-  for path in "$settings/fq33.ini" "$helper" "$data" "$module/tollivane-sound.so"; do
+  for path in "$settings/fq33.ini" "$settings/fq33.lock" "$helper" "$data" "$module/tollivane-sound.so"; do
     if ! grep -qF -- "$path" <<<"$text"; then
       fail "case $i: the page does not show $path"
     fi

@@ -134,6 +134,7 @@ expect_modes() {
 }
 expect_modes "board writer" "$writer" "games:games 6755"
 expect_modes "board folder" "$board" "games:games 755"
+expect_modes "board lock" "$board/fq33.lock" "games:games 660"
 
 # The game as a player starts it from the menu's command, on an X server of
 # its own, with both lists in place so that no first-run report is shown. It
