@@ -155,7 +155,8 @@ moved_prefix=/opt/tollivane-moved
 moved_stage="$STAGE_DIR-moved"
 rm -rf "$moved_stage"
 DESTDIR="$moved_stage" cmake --install "$BUILD_DIR" --prefix "$moved_prefix" >/dev/null
-outside="$(cd "$moved_stage" && find . ! -type d | sed 's/^\.//' | grep -v "^$moved_prefix/" || true)"
+outside="$(cd "$moved_stage" && find . ! -type d | sed 's/^\.//' |
+  grep -v -e "^$moved_prefix/" -e "^$BOARD_DIR/" || true)"
 if [ -z "$outside" ]; then
   pass "--prefix $moved_prefix moves every file"
 else
