@@ -1,0 +1,219 @@
+// The program as a player's shell sees it: its options, its answer when no
+// display can be opened, and the folder it keeps its lists in.
+#include "platform/player_data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString game = QStringLiteral(TOLLIVANE_BINARY_DIR "/tollivane");
+
+struct Outcome {
+    int status = -1;
+    bool crashed = false;
+    QString out, err;
+};
+
+// An environment without any display; a case adds what it needs.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+// Whether the process has its handler for the end of a desktop session in
+// place, which it does once its window is up.
+bool catchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+// Runs the game to its end. Given playUntil, lets it play until that holds of
+// its process id and then ends it as the end of a desktop session does.
+Outcome runGame(const QStringList& arguments, const QProcessEnvironment& env = withoutDisplay(),
+                const QString& folder = QDir::tempPath(), const std::function<bool(qint64)>& playUntil = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(game, arguments);
+    if (playUntil && process.waitForStarted()) {
+        QDeadlineTimer deadline(20000);
+        while (!playUntil(process.processId()) && !deadline.hasExpired())
+            QThread::msleep(20);
+        process.terminate();
+    }
+    if (!process.waitForFinished(20000))
+        process.kill();
+    return { process.exitCode(), process.exitStatus() == QProcess::CrashExit,
+             QString::fromLocal8Bit(process.readAllStandardOutput()),
+             QString::fromLocal8Bit(process.readAllStandardError()) };
+}
+
+struct OptionCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* stdoutHas; // empty: nothing on the standard output
+    const char* stderrHas; // empty: nothing on the standard error
+};
+
+class Options : public ::testing::TestWithParam<OptionCase> {};
+
+// None of these needs a display: they are answered before one is opened.
+TEST_P(Options, AreAnsweredWithoutADisplay)
+{
+    const OptionCase& c = GetParam();
+    const Outcome r = runGame(c.arguments);
+    ASSERT_FALSE(r.crashed) << r.err.toStdString();
+    EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+    if (*c.stdoutHas)
+        EXPECT_TRUE(r.out.contains(QString::fromLatin1(c.stdoutHas))) << r.out.toStdString();
+    else
+        EXPECT_EQ(r.out, "");
+    if (*c.stderrHas)
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.stderrHas))) << r.err.toStdString();
+    else
+        EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Options,
+    ::testing::Values(OptionCase { "help", { "--help" }, 0, "--data-folder", "" },
+                      OptionCase { "short_help", { "-h" }, 0, "--version", "" },
+                      OptionCase { "version", { "--version" }, 0, "tollivane " TOLLIVANE_VERSION "\n", "" },
+                      OptionCase { "help_wins_over_the_folder", { "--data-folder", "--help" }, 0, "Usage:", "" },
+                      OptionCase { "unknown_option", { "--fast" }, 2, "", "Unknown option 'fast'" },
+                      OptionCase { "unknown_short_option", { "-x" }, 2, "", "Unknown option 'x'" },
+                      OptionCase { "stray_argument", { "flies.pkg" }, 2, "", "unexpected argument 'flies.pkg'" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DisplayCase {
+    const char* name;
+    QStringList setting; // NAME=value pairs added to an environment without a display
+};
+
+class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(NoDisplay, IsOneLineAndAnErrorStatusNotAnAbort)
+{
+    QProcessEnvironment env = withoutDisplay();
+    for (const QString& pair : GetParam().setting)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    const Outcome r = runGame({}, env);
+    ASSERT_FALSE(r.crashed) << r.err.toStdString();
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("tollivane: cannot open a display")) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, NoDisplay,
+    ::testing::Values(DisplayCase { "nothing_set", {} },
+                      DisplayCase { "x_server_not_running", { "DISPLAY=:4077" } },
+                      DisplayCase { "x_chosen_without_a_server", { "QT_QPA_PLATFORM=xcb", "DISPLAY=:4077" } },
+                      DisplayCase { "wayland_chosen_without_a_compositor",
+                                    { "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/nonexistent/wayland-9" } },
+                      DisplayCase { "neither_of_a_list", { "QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:4077",
+                                                           "XDG_RUNTIME_DIR=/nonexistent" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DataFolder : public ::testing::Test {
+protected:
+    QTemporaryDir home, started;
+    QProcessEnvironment env = [this] {
+        QProcessEnvironment e = withoutDisplay();
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("HOME", home.path());
+        e.remove("XDG_DATA_HOME");
+        return e;
+    }();
+    // Lists already there, so that no message box holds the start-up. Each
+    // holds a name without its line break, which the game adds when it
+    // writes the list back at its end.
+    static void placeLists(const QString& folder)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const char* name : { "/flies.pkg", "/flies.pgk" }) {
+            QFile list(folder + QString::fromLatin1(name));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write("ANNE");
+        }
+    }
+    static bool writtenBack(const QString& folder)
+    {
+        QFile names(folder + "/flies.pgk");
+        return names.open(QIODevice::ReadOnly) && names.readAll() == "ANNE\r\n";
+    }
+    QStringList startedFolderFiles() const { return QDir(started.path()).entryList(QDir::Files); }
+};
+
+TEST_F(DataFolder, IsWhereTheDesktopEntryKeepsTheLists)
+{
+    const QString folder = home.path() + "/.local/share/tollivane";
+    placeLists(folder);
+    const Outcome r = runGame({ "--data-folder" }, env, started.path(), catchesSigterm);
+    EXPECT_FALSE(r.crashed) << r.err.toStdString();
+    EXPECT_TRUE(writtenBack(folder)) << r.err.toStdString();
+    EXPECT_EQ(startedFolderFiles(), QStringList()) << "the lists went to the folder the game was started from";
+}
+
+TEST_F(DataFolder, IsMadeOnTheFirstStartUnderXdgDataHome)
+{
+    const QString dataHome = home.path() + "/data/home";
+    env.insert("XDG_DATA_HOME", dataHome);
+    // The first start reports the two missing lists and waits for the
+    // player, so it is only started and stopped here.
+    const Outcome r = runGame({ "--data-folder" }, env, started.path(),
+                              [&](qint64) { return QFileInfo::exists(dataHome + "/tollivane"); });
+    EXPECT_TRUE(QFileInfo(dataHome + "/tollivane").isDir()) << r.err.toStdString();
+    EXPECT_EQ(startedFolderFiles(), QStringList());
+}
+
+TEST_F(DataFolder, IsNotUsedWhenStartedFromATerminal)
+{
+    placeLists(started.path());
+    const Outcome r = runGame({}, env, started.path(), catchesSigterm);
+    EXPECT_FALSE(r.crashed) << r.err.toStdString();
+    EXPECT_TRUE(writtenBack(started.path()));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local/share/tollivane"));
+}
+
+TEST(PlayerDataFolder, FollowsTheXdgRules)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    struct Case {
+        const char* xdgDataHome; // null: unset
+        QString folder;
+    };
+    const QString fallback = QDir::homePath() + "/.local/share/tollivane";
+    for (const Case& c : { Case { nullptr, fallback }, Case { "", fallback }, Case { "relative/data", fallback },
+                           Case { "/srv/data/", "/srv/data/tollivane" } }) {
+        if (c.xdgDataHome)
+            qputenv("XDG_DATA_HOME", c.xdgDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(playerDataFolder(), c.folder) << (c.xdgDataHome ? c.xdgDataHome : "unset");
+    }
+    qputenv("XDG_DATA_HOME", saved);
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
