@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6
+  qt6-base-dev libpulse-dev
   libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev libxcb1-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
