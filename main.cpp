@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/display_check.h"
 #include "platform/font_configuration.h"
+#include "platform/install_layout.h"
 #include "platform/platform.h"
 #include "platform/player_data_folder.h"
 #include "platform/sound_module.h"
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR) };
+    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR),
+                              InstallLayout::ofRunningProgram().boardWriter() };
 
     int result = 0;
     {
