@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool pulseaudio pulseaudio-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base
 )
 

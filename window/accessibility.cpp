@@ -8,6 +8,7 @@
 #include "window/main_form.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <array>
@@ -352,16 +353,18 @@ void registerBoard(TMainForm& form)
     QObject::connect(form.toptotals, &QObject::destroyed, [](QObject* panel) { forgetBoard(panel); });
 }
 
+// A screen reader may ask for a control's interface as soon as the control
+// is made, so our kinds are known before the first widget is.
+void installGameAccessible()
+{
+    QAccessible::installFactory(gameAccessible);
+}
+Q_COREAPP_STARTUP_FUNCTION(installGameAccessible)
+
 } // namespace
 
 void makeAccessible(TMainForm& form)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(gameAccessible);
-        return true;
-    }();
-    (void)installed;
-
     form.P1edit->setAccessibleName(QStringLiteral("Player1 Name"));
     form.P2edit->setAccessibleName(QStringLiteral("Player2 Name"));
     const std::array<TAlignEdit*, 6> counters { form.ed1, form.ed2, form.ed3, form.ed4, form.ed5, form.ed6 };
