@@ -195,25 +195,50 @@ TEST_F(DataFolder, IsNotUsedWhenStartedFromATerminal)
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local/share/tollivane"));
 }
 
+// Sets XDG_DATA_HOME, or unsets it for null, while it lives.
+class XdgDataHome {
+public:
+    explicit XdgDataHome(const QByteArray& value) : saved(qgetenv("XDG_DATA_HOME")) { set(value); }
+    ~XdgDataHome() { set(saved); }
+    XdgDataHome(const XdgDataHome&) = delete;
+    XdgDataHome& operator=(const XdgDataHome&) = delete;
+
+private:
+    static void set(const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", value);
+    }
+    const QByteArray saved;
+};
+
 TEST(PlayerDataFolder, FollowsTheXdgRules)
 {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
     struct Case {
-        const char* xdgDataHome; // null: unset
+        QByteArray xdgDataHome; // null: unset
         QString folder;
     };
     const QString fallback = QDir::homePath() + "/.local/share/tollivane";
-    for (const Case& c : { Case { nullptr, fallback }, Case { "", fallback }, Case { "relative/data", fallback },
+    for (const Case& c : { Case { QByteArray(), fallback }, Case { "", fallback }, Case { "relative/data", fallback },
                            Case { "/srv/data/", "/srv/data/tollivane" } }) {
-        if (c.xdgDataHome)
-            qputenv("XDG_DATA_HOME", c.xdgDataHome);
-        else
-            qunsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(playerDataFolder(), c.folder) << (c.xdgDataHome ? c.xdgDataHome : "unset");
+        const XdgDataHome set(c.xdgDataHome);
+        EXPECT_EQ(playerDataFolder(), c.folder) << (c.xdgDataHome.isNull() ? "unset" : c.xdgDataHome.constData());
     }
-    qputenv("XDG_DATA_HOME", saved);
-    if (saved.isNull())
-        qunsetenv("XDG_DATA_HOME");
+}
+
+// A folder that cannot be made (here a file stands in its way) is reported
+// and the game stays where it was started.
+TEST(PlayerDataFolder, ThatCannotBeMadeIsReportedAndChangesNothing)
+{
+    QTemporaryDir home;
+    QFile blocker(home.filePath("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const XdgDataHome set(blocker.fileName().toLocal8Bit());
+    const QString before = QDir::currentPath();
+    EXPECT_EQ(enterPlayerDataFolder(), "Cannot make the folder " + blocker.fileName() + "/tollivane");
+    EXPECT_EQ(QDir::currentPath(), before);
 }
 
 } // namespace
