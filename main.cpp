@@ -18,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    catchSessionEnd();
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tollivane");
     // Matches the installed desktop file, so the desktop shows our icon.
     QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
+    watchSessionEnd();
 
     RealSystemClock clock;
     SoundModulePlayer sound;
@@ -56,8 +58,10 @@ int main(int argc, char** argv)
         fonts.wait();
         TMainForm form(platform);
         closeOnSessionEnd(form);
-        form.show();
-        result = app.exec();
+        if (!sessionEnding()) {
+            form.show();
+            result = app.exec();
+        }
     } // the window is destroyed here, which writes the lists back
     return result;
 }

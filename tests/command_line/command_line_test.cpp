@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +31,7 @@ QProcessEnvironment withoutDisplay()
 }
 
 // Whether the process has its handler for the end of a desktop session in
-// place, which it does once its window is up.
+// place, as it does from its first step on.
 bool catchesSigterm(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -44,19 +43,21 @@ bool catchesSigterm(qint64 pid)
     return false;
 }
 
-// Runs the game to its end. Given playUntil, lets it play until that holds of
-// its process id and then ends it as the end of a desktop session does.
+// Runs the game to its end. Given session, ends it as the end of a desktop
+// session does once it can take that signal; it still starts up and writes
+// its lists back, as its close box would have it.
+enum class End { byItself, bySession };
 Outcome runGame(const QStringList& arguments, const QProcessEnvironment& env = withoutDisplay(),
-                const QString& folder = QDir::tempPath(), const std::function<bool(qint64)>& playUntil = {})
+                const QString& folder = QDir::tempPath(), End end = End::byItself)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     process.start(game, arguments);
-    if (playUntil && process.waitForStarted()) {
+    if (end == End::bySession && process.waitForStarted()) {
         QDeadlineTimer deadline(20000);
-        while (!playUntil(process.processId()) && !deadline.hasExpired())
-            QThread::msleep(20);
+        while (!catchesSigterm(process.processId()) && !deadline.hasExpired())
+            QThread::msleep(5);
         process.terminate();
     }
     if (!process.waitForFinished(20000))
@@ -144,9 +145,8 @@ protected:
         e.remove("XDG_DATA_HOME");
         return e;
     }();
-    // Lists already there, so that no message box holds the start-up. Each
-    // holds a name without its line break, which the game adds when it
-    // writes the list back at its end.
+    // Lists that hold a name without its line break, which the game adds
+    // when it writes the list back at its end.
     static void placeLists(const QString& folder)
     {
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -168,7 +168,7 @@ TEST_F(DataFolder, IsWhereTheDesktopEntryKeepsTheLists)
 {
     const QString folder = home.path() + "/.local/share/tollivane";
     placeLists(folder);
-    const Outcome r = runGame({ "--data-folder" }, env, started.path(), catchesSigterm);
+    const Outcome r = runGame({ "--data-folder" }, env, started.path(), End::bySession);
     EXPECT_FALSE(r.crashed) << r.err.toStdString();
     EXPECT_TRUE(writtenBack(folder)) << r.err.toStdString();
     EXPECT_EQ(startedFolderFiles(), QStringList()) << "the lists went to the folder the game was started from";
@@ -178,18 +178,17 @@ TEST_F(DataFolder, IsMadeOnTheFirstStartUnderXdgDataHome)
 {
     const QString dataHome = home.path() + "/data/home";
     env.insert("XDG_DATA_HOME", dataHome);
-    // The first start reports the two missing lists and waits for the
-    // player, so it is only started and stopped here.
-    const Outcome r = runGame({ "--data-folder" }, env, started.path(),
-                              [&](qint64) { return QFileInfo::exists(dataHome + "/tollivane"); });
-    EXPECT_TRUE(QFileInfo(dataHome + "/tollivane").isDir()) << r.err.toStdString();
+    const Outcome r = runGame({ "--data-folder" }, env, started.path(), End::bySession);
+    EXPECT_FALSE(r.crashed) << r.err.toStdString();
+    EXPECT_EQ(QDir(dataHome + "/tollivane").entryList(QDir::Files), QStringList({ "flies.pgk", "flies.pkg" }))
+        << r.err.toStdString();
     EXPECT_EQ(startedFolderFiles(), QStringList());
 }
 
 TEST_F(DataFolder, IsNotUsedWhenStartedFromATerminal)
 {
     placeLists(started.path());
-    const Outcome r = runGame({}, env, started.path(), catchesSigterm);
+    const Outcome r = runGame({}, env, started.path(), End::bySession);
     EXPECT_FALSE(r.crashed) << r.err.toStdString();
     EXPECT_TRUE(writtenBack(started.path()));
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local/share/tollivane"));
