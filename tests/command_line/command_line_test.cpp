@@ -1,5 +1,6 @@
 // The program as a player's shell sees it: its options, its answer when no
 // display can be opened, and the folder it keeps its lists in.
+#include "common/catches_sigterm.h"
 #include "platform/player_data_folder.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,22 +30,9 @@ QProcessEnvironment withoutDisplay()
     return env;
 }
 
-// Whether the process has its handler for the end of a desktop session in
-// place, as it does from its first step on.
-bool catchesSigterm(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    return false;
-}
-
-// Runs the game to its end. Given session, ends it as the end of a desktop
-// session does once it can take that signal; it still starts up and writes
-// its lists back, as its close box would have it.
+// Runs the game to its end. With End::bySession it is ended as the end of a
+// desktop session ends it, once it can take that signal; it still starts up
+// and writes its lists back, as its close box would have it.
 enum class End { byItself, bySession };
 Outcome runGame(const QStringList& arguments, const QProcessEnvironment& env = withoutDisplay(),
                 const QString& folder = QDir::tempPath(), End end = End::byItself)
