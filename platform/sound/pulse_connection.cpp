@@ -111,8 +111,9 @@ void PulseConnection::play(const WaveData& wave)
         stopLocked();
 }
 
-// On libpulse's thread: the server asks for more of the sound. The last of
-// it is left to drain; the stream goes only when a new sound replaces it.
+// On libpulse's thread: the server asks for more of the sound. Once it has
+// all of it, the stream ends when the server has played it to the end, so
+// that the output can go idle.
 void PulseConnection::feed(pa_stream* stream, size_t bytes, void* self)
 {
     auto* c = static_cast<PulseConnection*>(self);
@@ -122,9 +123,17 @@ void PulseConnection::feed(pa_stream* stream, size_t bytes, void* self)
         c->fed += qsizetype(now);
     if (c->fed == c->pcm.size()) {
         pa_stream_set_write_callback(stream, nullptr, nullptr);
-        if (pa_operation* drain = pa_stream_drain(stream, nullptr, nullptr))
+        if (pa_operation* drain = pa_stream_drain(stream, &PulseConnection::drained, self))
             pa_operation_unref(drain);
     }
+}
+
+// On libpulse's thread. A stream that a new sound has replaced is gone already.
+void PulseConnection::drained(pa_stream* stream, int, void* self)
+{
+    auto* c = static_cast<PulseConnection*>(self);
+    if (stream == c->stream)
+        c->stopLocked();
 }
 
 void PulseConnection::stop()

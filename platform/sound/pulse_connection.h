@@ -29,6 +29,7 @@ private:
     State stateLocked() const;
     void stopLocked();
     static void feed(pa_stream* stream, size_t bytes, void* self);
+    static void drained(pa_stream* stream, int success, void* self);
 
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
