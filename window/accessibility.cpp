@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
+#include <QListWidget>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -371,6 +372,7 @@ void makeAccessible(TMainForm& form)
     for (int fly = 1; fly <= 6; ++fly)
         counters[fly - 1]->setAccessibleName(QStringLiteral("Fly %1 wins").arg(fly));
     form.helper->setAccessibleName(QStringLiteral("Help"));
+    form.listgames->setAccessibleName(QStringLiteral("Games Played"));
     // The arrows' captions are a lone "S": their hint says what they do.
     for (TLMDShapeControl* arrow : { form.L1, form.L2 })
         arrow->setAccessibleName(arrow->toolTip());

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Described { "oklabel", member(&TMainForm::oklabel), QAccessible::Button, "OK" },
                       Described { "confok", member(&TMainForm::confok), QAccessible::Button, "OK" },
                       Described { "ed1", member(&TMainForm::ed1), QAccessible::EditableText, "Fly 1 wins" },
-                      Described { "ed6", member(&TMainForm::ed6), QAccessible::EditableText, "Fly 6 wins" }),
+                      Described { "ed6", member(&TMainForm::ed6), QAccessible::EditableText, "Fly 6 wins" },
+                      Described { "listgames", member(&TMainForm::listgames), QAccessible::List, "Games Played" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every label that shows game state: its name is its caption, at once.
