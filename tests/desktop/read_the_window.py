@@ -98,8 +98,19 @@ def run_race():
     return False
 
 
+def race_is_over():
+    # The start announces the race number and "of 10", the end the winner
+    # and both players' points; a slow machine gets ten seconds in all.
+    if len(heard) >= 5 or waited[0] >= 50:
+        pyatspi.Registry.stop()
+        return False
+    waited[0] += 1
+    return True
+
+
+waited = [0]
 GLib.timeout_add(300, run_race)
-GLib.timeout_add(4000, lambda: pyatspi.Registry.stop() or False)
+GLib.timeout_add(200, race_is_over)
 pyatspi.Registry.start()
 
 # The winner's label stands left of "Player1" in the top bar.
