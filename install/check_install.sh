@@ -98,7 +98,7 @@ if [ "$granted" = yes ]; then
 fi
 
 # Start the game as the desktop does, from the Exec line, on a private X
-# server, in a folder of its own that already holds both lists (so no
+# server, with a data folder of its own that already holds both lists (so no
 # start-up report is shown). It is up once its window maps; SIGTERM then
 # closes it as its close box does, so it must exit 0.
 exec_line="$(field Exec)"
@@ -110,7 +110,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-touch "$work/flies.pkg" "$work/flies.pgk"
+mkdir -p "$work/data/tollivane"
+touch "$work/data/tollivane/flies.pkg" "$work/data/tollivane/flies.pgk"
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -119,7 +120,7 @@ read -r display <"$work/display" || true
 start_and_close_game() {
   cd "$work"
   PATH="$(staged "$BIN_DIR"):$PATH"
-  export DISPLAY=":$display" PATH
+  export DISPLAY=":$display" PATH XDG_DATA_HOME="$work/data"
   unset QT_QPA_PLATFORM
   # Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name with
   # no terminating NUL, which the strict string checks take for an overflow.
@@ -138,6 +139,11 @@ start_and_close_game() {
   kill -TERM "$pid"
   if ! wait "$pid"; then
     echo "the game closed with status $?"
+    return 1
+  fi
+  # Started from the menu, the lists stay in the player's data folder.
+  if [ -e "$work/flies.pkg" ] || [ -e "$work/flies.pgk" ]; then
+    echo "the lists were written to the folder the game was started from"
     return 1
   fi
 }
