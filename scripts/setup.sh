@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
-  xvfb xauth xdotool pulseaudio pulseaudio-utils
+  xvfb xauth xdotool pulseaudio pulseaudio-utils libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream groff-base
 )
 
