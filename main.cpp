@@ -1,11 +1,9 @@
 // Tollivane: six flies race up a wall while two players bet on them.
 #include "platform/dialogs.h"
-#include "platform/font_configuration.h"
 #include "platform/platform.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
 #include "platform/system_clock.h"
-#include "window/game_pictures.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -13,10 +11,6 @@
 
 int main(int argc, char** argv)
 {
-    // Two slow steps that the first frame needs run on threads of their own
-    // while Qt connects to the display and the window is built.
-    std::future<void> fonts = startReadingFontConfiguration();
-    (void)wallPicture(); // starts decoding the wall
     QApplication app(argc, argv);
     // The title of every message box. No display name is set: Qt would add it
     // to the caption line in the title bar and the task bar.
@@ -31,7 +25,6 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
-        fonts.wait();
         TMainForm form(platform);
         closeOnSessionEnd(form);
         form.show();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6
-  libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev
+  libjpeg62-turbo-dev libmpg123-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool pulseaudio pulseaudio-utils libxcb1-dev libxcb-damage0-dev
