@@ -9,6 +9,7 @@
 #include "platform/list_file.h"
 #include "window/colours.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/jv_shape.h"
 #include "window/components/new_panel.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <functional>
 
@@ -36,35 +36,35 @@ void setBaseColour(QWidget* w, const QColor& colour)
     w->setPalette(pal);
 }
 
-// Loads one list file into items. After a failure the report is shown and
-// start-up goes on with what could be read; a file that exists but could not
-// be read whole is then not written back, so it never loses what it holds.
-void loadList(const Platform& sys, const QString& name, const std::function<void(const QStringList&)>& fill,
-              bool& writable)
+// A games list longer than this is read once the window is on screen, so
+// that start-up never waits for it (a million games are some 60 MB).
+constexpr qint64 kGamesReadAtStartBytes = 1 << 20;
+
+// Loads one list file with `load` (its items, or its text). After a failure
+// the report is shown and start-up goes on with what could be read; a file
+// that exists but could not be read whole is then not written back, so it
+// never loses what it holds.
+template <typename Items, typename Fill>
+void loadList(const Platform& sys, const QString& name, void (*load)(const QString&, const QString&, Items&),
+              const Fill& fill, bool& writable)
 {
     const QString path = QDir(sys.workingFolder).filePath(name);
-    QStringList items;
+    Items items;
     bool whole = false;
     runGuarded(sys.dialogs, [&] {
-        loadListFile(path, name, items);
+        load(path, name, items);
         whole = true;
     });
-    fill(items);
+    fill(std::move(items));
     if (!whole)
         writable = !QFileInfo::exists(path);
 }
 
-void saveList(const Platform& sys, const QString& name, const QStringList& items)
+template <typename Items>
+void saveList(const Platform& sys, const QString& name, void (*save)(const QString&, const QString&, const Items&),
+              const Items& items)
 {
-    runGuarded(sys.dialogs, [&] { saveListFile(QDir(sys.workingFolder).filePath(name), name, items); });
-}
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
+    runGuarded(sys.dialogs, [&] { save(QDir(sys.workingFolder).filePath(name), name, items); });
 }
 
 QStringList itemsOf(const QComboBox* box)
@@ -86,11 +86,15 @@ void TMainForm::FormCreate()
     many1->setChecked(true);
     pickp1 = false;
     pickp2 = false;
-    loadList(sys, kGamesFile, [this](const QStringList& items) {
-        listgames->clear();
-        listgames->addItems(items);
-    }, gamesListWritable);
-    loadList(sys, kNamesFile, [this](const QStringList& items) {
+    const auto loadGames = [this] {
+        loadList(sys, kGamesFile, &loadListFileText, [this](QByteArray text) { listgames->setText(std::move(text)); },
+                 gamesListWritable);
+    };
+    if (QFileInfo(QDir(sys.workingFolder).filePath(kGamesFile)).size() > kGamesReadAtStartBytes)
+        listgames->setPendingLoad(loadGames);
+    else
+        loadGames();
+    loadList(sys, kNamesFile, &loadListFile, [this](const QStringList& items) {
         const QString shown = Names->currentText();
         Names->clear();
         Names->addItems(items);
@@ -147,7 +151,7 @@ void TMainForm::FormShow()
 void TMainForm::FormDestroy()
 {
     if (gamesListWritable)
-        saveList(sys, kGamesFile, itemsOf(listgames));
+        saveList(sys, kGamesFile, &saveListFileText, listgames->text());
     if (namesListWritable)
-        saveList(sys, kNamesFile, itemsOf(Names));
+        saveList(sys, kNamesFile, &saveListFile, itemsOf(Names));
 }

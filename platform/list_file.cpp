@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace {
 
@@ -20,27 +21,84 @@ QString decodeLine(QByteArrayView line)
     return QString::fromLatin1(line.data(), line.size());
 }
 
-} // namespace
-
-QStringList parseListText(const QByteArray& bytes)
+QByteArrayView beforeNul(const QByteArray& bytes)
 {
     QByteArrayView text(bytes);
     if (const qsizetype nul = text.indexOf('\0'); nul >= 0)
         text = text.first(nul);
+    return text;
+}
 
-    QStringList items;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        items.append(decodeLine(text.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+// The line that begins at `start` ends at `end`; the next one begins at
+// `next` (the text's size after the last line).
+struct LineBreak {
+    qsizetype end;
+    qsizetype next;
+    bool crLf;
+};
+
+LineBreak lineFrom(QByteArrayView text, qsizetype start)
+{
+    const char* begin = text.data();
+    const auto* lf = static_cast<const char*>(std::memchr(begin + start, '\n', std::size_t(text.size() - start)));
+    const qsizetype limit = lf ? lf - begin : text.size();
+    if (const auto* cr = static_cast<const char*>(std::memchr(begin + start, '\r', std::size_t(limit - start)))) {
+        const qsizetype end = cr - begin;
+        const bool crLf = end + 1 == limit && lf;
+        return { end, crLf ? end + 2 : end + 1, crLf };
     }
-    if (start < text.size())
-        items.append(decodeLine(text.sliced(start)));
+    return { limit, lf ? limit + 1 : limit, false };
+}
+
+// Calls `line` with each line of the text and how it ends.
+template <typename Line>
+void forEachLine(QByteArrayView text, Line&& line)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        const LineBreak at = lineFrom(text, start);
+        line(text.sliced(start, at.end - start), at.crLf);
+        start = at.next;
+    }
+}
+
+bool isAscii(QByteArrayView line)
+{
+    unsigned char any = 0;
+    for (const char c : line)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// The list text that formatListText gives for the items of `bytes`; `bytes`
+// itself when it is in that form already.
+QByteArray formattedListText(const QByteArray& bytes)
+{
+    const QByteArrayView text = beforeNul(bytes);
+    QByteArray out;
+    bool copying = false;
+    forEachLine(text, [&](QByteArrayView line, bool crLf) {
+        const QString decoded = isAscii(line) ? QString() : decodeLine(line);
+        const bool asItIs = crLf && (decoded.isNull() || decoded.toUtf8() == line);
+        if (!asItIs && !copying) {
+            out = text.first(line.data() - text.data()).toByteArray();
+            copying = true;
+        }
+        if (copying) {
+            out += decoded.isNull() ? line.toByteArray() : decoded.toUtf8();
+            out += "\r\n";
+        }
+    });
+    if (copying)
+        return out;
+    return text.size() == bytes.size() ? bytes : text.toByteArray();
+}
+
+} // namespace
+
+QStringList parseListText(const QByteArray& bytes)
+{
+    QStringList items;
+    forEachLine(beforeNul(bytes), [&](QByteArrayView line, bool) { items.append(decodeLine(line)); });
     return items;
 }
 
@@ -56,7 +114,12 @@ QByteArray formatListText(const QStringList& items)
     return out;
 }
 
-void loadListFile(const QString& path, const QString& displayName, QStringList& items)
+namespace {
+
+// Reads the file whole and hands its bytes to `take`, which keeps what comes
+// before a NUL; after a NUL, the file could not be read whole.
+template <typename Take>
+void loadListBytes(const QString& path, const QString& displayName, Take&& take)
 {
     const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
     QFile file(path);
@@ -65,15 +128,31 @@ void loadListFile(const QString& path, const QString& displayName, QStringList& 
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw cannotOpen;
-    items = parseListText(bytes);
+    take(bytes);
     if (bytes.contains('\0'))
         throw cannotOpen; // what follows the NUL could not be read
 }
 
+} // namespace
+
+void loadListFile(const QString& path, const QString& displayName, QStringList& items)
+{
+    loadListBytes(path, displayName, [&](const QByteArray& bytes) { items = parseListText(bytes); });
+}
+
+void loadListFileText(const QString& path, const QString& displayName, QByteArray& text)
+{
+    loadListBytes(path, displayName, [&](const QByteArray& bytes) { text = formattedListText(bytes); });
+}
+
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items)
 {
+    saveListFileText(path, displayName, formatListText(items));
+}
+
+void saveListFileText(const QString& path, const QString& displayName, const QByteArray& text)
+{
     QSaveFile file(path);
-    const QByteArray bytes = formatListText(items);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         throw GameError(QStringLiteral("Cannot create file %1").arg(displayName));
 }

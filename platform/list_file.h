@@ -19,6 +19,14 @@ QByteArray formatListText(const QStringList& items);
 // the NUL would be lost.
 void loadListFile(const QString& path, const QString& displayName, QStringList& items);
 
+// The same loading, into the list text that formatListText gives for those
+// items, so that a long list is held as little more than its file: a file
+// already in that form (every line ASCII or UTF-8 and ended by CR LF) is
+// taken as it is, with no second copy.
+void loadListFileText(const QString& path, const QString& displayName, QByteArray& text);
+
 // Saving replaces the file atomically and throws
 // GameError("Cannot create file <displayName>"), leaving the old file whole.
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items);
+// The same saving, of list text in the form formatListText gives.
+void saveListFileText(const QString& path, const QString& displayName, const QByteArray& text);

@@ -12,11 +12,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
 class GameTimer;
 class TAlignEdit;
 class TColorButton;
+class TGamesList;
 class TGradLabel;
 class TImage;
 class TjvShape;
@@ -163,7 +163,7 @@ public:
     QRadioButton* R6;
     // the games panel
     TNewPanel* respanel;
-    QListWidget* listgames;
+    TGamesList* listgames;
     // the command bar
     TPanel* Panel2;
     TjvShape* jvShape3;
@@ -254,6 +254,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();          // main_form_layout.cpp
@@ -263,6 +264,7 @@ private:
 
     Platform sys;
     bool shown = false;
+    bool painted = false;
     bool gamesListWritable = true; // false when its file exists but could not be read
     bool namesListWritable = true;
     bool boardReadFailureShown = false; // an unreadable board is reported once a run
