@@ -11,7 +11,6 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +83,8 @@ private:
         } else if (kind == "racing") {
             racingNs = nowNs(CLOCK_MONOTONIC);
             racingCpuMs = processCpuMs(pid);
+        } else if (kind == "exit") {
+            run.peakMb = double(field(text, "peak_kb")) / 1024;
         } else if (kind == "raced") {
             run.racingMs = double(nowNs(CLOCK_MONOTONIC) - racingNs) / 1e6;
             run.racingCpuMs = processCpuMs(pid) - racingCpuMs;
@@ -162,8 +163,7 @@ ChildRun runChild(const std::string& program, const ChildTask& task, XFrameWatch
     if (!finished)
         kill(pid, SIGKILL);
     int status = 0;
-    rusage usage {};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!finished)
         fail(program, "no report within " + std::to_string(kReportTimeoutMs / 1000) + " s");
@@ -171,7 +171,6 @@ ChildRun runChild(const std::string& program, const ChildTask& task, XFrameWatch
         fail(program, "ended abnormally (status " + std::to_string(status) + ")");
     if (!reader.reported())
         fail(program, "printed no report");
-    run.peakMb = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is VmHWM, in KiB
     if (watch && watch->firstFrameNs())
         run.serverFrameMs = double(watch->firstFrameNs() - spawnedNs) / 1e6;
     return run;

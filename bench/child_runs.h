@@ -19,7 +19,7 @@ struct ChildRun {
     double loadedMs = 0;    // from just before the spawn to QApplication, every library loaded
     double frameCpuMs = 0;  // CPU of every thread of the process until the first frame
     int threads = 0;        // threads alive once start-up has settled
-    double peakMb = 0;      // peak resident memory (the kernel's high-water mark)
+    double peakMb = 0;      // peak resident memory (VmHWM), to the program's end
     double loadedMb = 0;    // resident memory at QApplication
     double idleCpuMs = 0;   // CPU used while idle for idleMs
     int idleMs = 0;

@@ -8,11 +8,17 @@
 //   bench: racing                                    (TOLLIVANE_BENCH_RACES)
 //   bench: raced races=<n>
 //
-// and quits. app_ns and frame_ns are CLOCK_MONOTONIC when QApplication was
+// and quits, and as the application ends (after the game has written its
+// lists back):
+//
+//   bench: exit peak_kb=<n>
+// app_ns and frame_ns are CLOCK_MONOTONIC when QApplication was
 // being made (every library loaded) and when the first top-level window had
 // been painted and flushed; frame_cpu_ns is the CPU time of every thread of
 // the process until then; threads counts the threads alive once start-up has
-// settled. The benchmark reads the process's CPU from outside between
+// settled; peak_kb is the process's peak resident memory (VmHWM), its own:
+// the rusage of a child spawned by a large benchmark counts the benchmark's
+// pages as the child's until its exec. The benchmark reads the process's CPU from outside between
 // "racing" and "raced", while the probe plays races as a player does: Start,
 // the race at the timer's pace, Reset as soon as it is enabled.
 #include "process_clock.h"
@@ -171,6 +177,11 @@ private:
 void installProbe()
 {
     qApp->installEventFilter(new FirstFrameProbe(qApp));
+    qAddPostRoutine([] {
+        char line[64];
+        std::snprintf(line, sizeof line, "exit peak_kb=%lld", statusKb("VmHWM"));
+        report(line);
+    });
 }
 
 } // namespace

@@ -80,11 +80,15 @@ QByteArray formattedListText(const QByteArray& bytes)
         const QString decoded = isAscii(line) ? QString() : decodeLine(line);
         const bool asItIs = crLf && (decoded.isNull() || decoded.toUtf8() == line);
         if (!asItIs && !copying) {
-            out = text.first(line.data() - text.data()).toByteArray();
+            out.reserve(text.size() + 2);
+            out.append(text.first(line.data() - text.data()));
             copying = true;
         }
         if (copying) {
-            out += decoded.isNull() ? line.toByteArray() : decoded.toUtf8();
+            if (decoded.isNull())
+                out += line;
+            else
+                out += decoded.toUtf8();
             out += "\r\n";
         }
     });

@@ -23,10 +23,11 @@ QByteArray embedded(const QString& path)
 // Should an embedded picture ever be missing or fail to decode, it draws
 // nothing rather than stopping the game.
 
-// The wall is decoded when a control first draws it, straight at the size
-// it is drawn at (libjpeg's scaled decoding, each row then stretched into
-// place), and that opaque image is itself the drawing the control keeps:
-// the picture at its own size is never made, nor any second copy.
+// The wall is carried at the size it is drawn at, and decoded on the
+// window's thread when its control first draws it, straight into the opaque
+// image that the control then keeps as its drawing: one copy, never scaled.
+// On a screen of another pixel density libjpeg decodes it at its nearest
+// scale and each row is stretched into place as it comes, still one copy.
 class WallPicture final : public PictureSource {
 public:
     explicit WallPicture(const QString& path)
