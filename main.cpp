@@ -1,6 +1,10 @@
 // Tollivane: six flies race up a wall while two players bet on them.
+#include "platform/command_line.h"
 #include "platform/dialogs.h"
+#include "platform/display_check.h"
+#include "platform/install_layout.h"
 #include "platform/platform.h"
+#include "platform/player_data_folder.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
 #include "platform/system_clock.h"
@@ -8,27 +12,48 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    catchSessionEnd();
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    // Qt aborts when it cannot open its display: say so in one line instead.
+    if (!canOpenDisplay()) {
+        std::fputs("tollivane: cannot open a display (no X server or Wayland compositor answers)\n", stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // The title of every message box. No display name is set: Qt would add it
     // to the caption line in the title bar and the task bar.
     QApplication::setApplicationName("Tollivane");
     // Matches the installed desktop file, so the desktop shows our icon.
     QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
+    watchSessionEnd();
 
     RealSystemClock clock;
     SoundModulePlayer sound;
     QtDialogs dialogs;
-    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR) };
+    if (commandLine.inDataFolder) {
+        const QString failure = enterPlayerDataFolder();
+        if (!failure.isEmpty()) {
+            dialogs.error(failure);
+            return 1;
+        }
+    }
+    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR),
+                              InstallLayout::ofRunningProgram().boardWriter() };
 
     int result = 0;
     {
         TMainForm form(platform);
         closeOnSessionEnd(form);
-        form.show();
-        result = app.exec();
+        if (!sessionEnding()) {
+            form.show();
+            result = app.exec();
+        }
     } // the window is destroyed here, which writes the lists back
     return result;
 }

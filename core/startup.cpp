@@ -42,29 +42,27 @@ constexpr qint64 kGamesReadAtStartBytes = 1 << 20;
 
 // Loads one list file with `load` (its items, or its text). After a failure
 // the report is shown and start-up goes on with what could be read; a file
-// that exists but could not be read whole is then not written back, so it
-// never loses what it holds.
+// that could not be read whole is then kept aside at shutdown, so neither
+// what it holds nor what the run adds is lost.
 template <typename Items, typename Fill>
 void loadList(const Platform& sys, const QString& name, void (*load)(const QString&, const QString&, Items&),
-              const Fill& fill, bool& writable)
+              const Fill& fill, OldListFile& old)
 {
-    const QString path = QDir(sys.workingFolder).filePath(name);
     Items items;
-    bool whole = false;
+    old = OldListFile::KeepAside;
     runGuarded(sys.dialogs, [&] {
-        load(path, name, items);
-        whole = true;
+        load(QDir(sys.workingFolder).filePath(name), name, items);
+        old = OldListFile::Replace;
     });
     fill(std::move(items));
-    if (!whole)
-        writable = !QFileInfo::exists(path);
 }
 
 template <typename Items>
-void saveList(const Platform& sys, const QString& name, void (*save)(const QString&, const QString&, const Items&),
-              const Items& items)
+void saveList(const Platform& sys, const QString& name,
+              void (*save)(const QString&, const QString&, const Items&, OldListFile), const Items& items,
+              OldListFile old)
 {
-    runGuarded(sys.dialogs, [&] { save(QDir(sys.workingFolder).filePath(name), name, items); });
+    runGuarded(sys.dialogs, [&] { save(QDir(sys.workingFolder).filePath(name), name, items, old); });
 }
 
 QStringList itemsOf(const QComboBox* box)
@@ -88,7 +86,7 @@ void TMainForm::FormCreate()
     pickp2 = false;
     const auto loadGames = [this] {
         loadList(sys, kGamesFile, &loadListFileText, [this](QByteArray text) { listgames->setText(std::move(text)); },
-                 gamesListWritable);
+                 oldGamesFile);
     };
     if (QFileInfo(QDir(sys.workingFolder).filePath(kGamesFile)).size() > kGamesReadAtStartBytes)
         listgames->setPendingLoad(loadGames);
@@ -100,7 +98,7 @@ void TMainForm::FormCreate()
         Names->addItems(items);
         Names->setCurrentIndex(-1);
         Names->setEditText(shown);
-    }, namesListWritable);
+    }, oldNamesFile);
     flywins.fill(0);
     scorelabs = { nullptr, score1, score2, score3, score4, score5 };
     namelabs = { nullptr, name1, name2, name3, name4, name5 };
@@ -150,8 +148,6 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
-    if (gamesListWritable)
-        saveList(sys, kGamesFile, &saveListFileText, listgames->text());
-    if (namesListWritable)
-        saveList(sys, kNamesFile, &saveListFile, itemsOf(Names));
+    saveList(sys, kGamesFile, &saveListFileText, listgames->text(), oldGamesFile);
+    saveList(sys, kNamesFile, &saveListFile, itemsOf(Names), oldNamesFile);
 }

@@ -8,7 +8,9 @@
 # install and a note of the commands to run as root.
 #
 # Set by the install(CODE) before this script: TOLLIVANE_INSTALLED_HELPER
-# (empty when the writer is not built) and TOLLIVANE_BOARD_DIR.
+# (relative to the install prefix; empty when the writer is not built) and
+# TOLLIVANE_BOARD_DIR. A package whose maintainer scripts do this instead
+# configures with TOLLIVANE_OWNERS_AT_INSTALL=OFF, which leaves this out.
 #
 # Under DESTDIR the same is done in the staging folder when run as root (as
 # under fakeroot), so that a package carries the owner and the modes.
@@ -38,7 +40,7 @@ function(note_skipped what commands)
 endfunction()
 
 if(TOLLIVANE_INSTALLED_HELPER)
-  set(helper "$ENV{DESTDIR}${TOLLIVANE_INSTALLED_HELPER}")
+  set(helper "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${TOLLIVANE_INSTALLED_HELPER}")
   if(can_grant)
     run_or_fail(chown games:games "${helper}")
     run_or_fail(chmod 6755 "${helper}")
@@ -53,15 +55,26 @@ set(board "$ENV{DESTDIR}${TOLLIVANE_BOARD_DIR}")
 if(IS_SYMLINK "${board}")
   message(FATAL_ERROR "The board folder ${board} is a symbolic link; refusing to change its owner or mode")
 endif()
+# The board's lock is made here, games:games 0660, so that no player's
+# umask decides its mode.
+set(lock "${board}/fq33.lock")
+if(IS_SYMLINK "${lock}")
+  message(FATAL_ERROR "The board's lock ${lock} is a symbolic link; refusing to change its owner or mode")
+endif()
 if(can_grant)
   file(MAKE_DIRECTORY "${board}")
   run_or_fail(chown games:games "${board}")
   run_or_fail(chmod 0755 "${board}")
-  message(STATUS "Board folder, games:games 0755: ${board}")
+  file(TOUCH "${lock}")
+  run_or_fail(chown games:games "${lock}")
+  run_or_fail(chmod 0660 "${lock}")
+  message(STATUS "Board folder, games:games 0755, with its lock, 0660: ${board}")
 elseif(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL "")
   file(MAKE_DIRECTORY "${board}")
-  message(STATUS "Board folder: ${board} (the package sets games:games 0755)")
+  file(TOUCH "${lock}")
+  file(CHMOD "${lock}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE)
+  message(STATUS "Board folder: ${board} (the package sets games:games 0755, and 0660 for fq33.lock)")
 else()
-  note_skipped("making the board folder ${board}"
-    "install -d -o games -g games -m 0755 '${board}'")
+  note_skipped("making the board folder ${board} and its lock"
+    "install -d -o games -g games -m 0755 '${board}' && install -o games -g games -m 0660 /dev/null '${lock}'")
 endif()

@@ -1,6 +1,7 @@
 #include "window/main_form.h"
 
 #include "platform/handler_guard.h"
+#include "window/accessibility.h"
 #include "window/components/games_list.h"
 #include "window/game_style.h"
 
@@ -13,6 +14,7 @@ TMainForm::TMainForm(const Platform& platform)
     setObjectName("MainForm");
     setCaption("Tollivane-Spider is Sleeping");
     createControls();
+    makeAccessible(*this);
     bindEvents();
     runGuarded(sys.dialogs, [this] { FormCreate(); });
 }

@@ -55,7 +55,8 @@ TEST(LongGamesList, ALongListIsReadOnceTheWindowIsOnScreenAndWrittenBackAsItWas)
     EXPECT_EQ(readFile(fake.workFile("flies.pkg")), games);
 }
 
-// Damaged, a long list is reported once it is read, and its file is kept.
+// Damaged, a long list is reported once it is read, and its file is kept
+// aside whole.
 TEST(LongGamesList, ALongListThatCannotBeReadWholeIsReportedAndKept)
 {
     FakePlatform fake;
@@ -69,7 +70,7 @@ TEST(LongGamesList, ALongListThatCannotBeReadWholeIsReportedAndKept)
         EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot open file flies.pkg" });
         EXPECT_GT(form->listgames->count(), 0); // what came before the NUL
     }
-    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), games);
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), games);
 }
 
 } // namespace
