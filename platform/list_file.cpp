@@ -163,8 +163,10 @@ QByteArray formatListText(const QStringList& items)
 
 namespace {
 
-// Reads the file into `reader` as loadListFile describes.
-void readListFile(const QString& path, const QString& displayName, ListTextReader& reader)
+// Reads the file into `reader` as loadListFile describes, first telling
+// `sized` how large it is.
+void readListFile(const QString& path, const QString& displayName, ListTextReader& reader,
+                  const std::function<void(qint64)>& sized = {})
 {
     const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
     // Non-blocking, so that a pipe at the name cannot stall start-up.
@@ -172,6 +174,8 @@ void readListFile(const QString& path, const QString& displayName, ListTextReade
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxListFileBytes)
         throw cannotOpen;
+    if (sized)
+        sized(info.st_size);
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
@@ -204,7 +208,10 @@ void loadListFileText(const QString& path, const QString& displayName, QByteArra
 {
     text.clear();
     ListTextReader reader([&](QByteArrayView line) { appendLine(text, line); });
-    readListFile(path, displayName, reader);
+    // Room for the whole text from the start, with some to spare for lines
+    // that gain a CR: grown as it fills, a block of this size may be copied,
+    // and would then take twice its size for a while.
+    readListFile(path, displayName, reader, [&](qint64 size) { text.reserve(qsizetype(size + size / 16 + 64)); });
 }
 
 namespace {
