@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
-#include <QListWidget>
+#include "window/components/games_list.h"
 #include <QLocale>
 #include <QRadioButton>
 

@@ -2,7 +2,10 @@
 
 #include "platform/handler_guard.h"
 #include "window/accessibility.h"
+#include "window/components/games_list.h"
 #include "window/game_style.h"
+
+#include <QTimer>
 
 TMainForm::TMainForm(const Platform& platform)
     : TVevarForm(QSize(896, 688)), sys(platform)
@@ -27,5 +30,15 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!shown) {
         shown = true;
         runGuarded(sys.dialogs, [this] { FormShow(); });
+    }
+}
+
+// A long games list is read once the first frame is on screen.
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    TVevarForm::paintEvent(event);
+    if (!painted) {
+        painted = true;
+        QTimer::singleShot(0, listgames, &TGamesList::loadIfPending);
     }
 }

@@ -2,13 +2,13 @@
 #include "window/main_form.h"
 
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/new_panel.h"
 #include "window/components/panel.h"
 #include "window/components/scrolling_credits.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -69,8 +69,7 @@ void TMainForm::helpbuttonClick()
 
 void TMainForm::showresClick()
 {
-    if (listgames->count() > 0)
-        listgames->scrollToItem(listgames->item(listgames->count() - 1), QAbstractItemView::PositionAtTop);
+    listgames->scrollToLast();
     confpan->hide();
     toptotals->hide();
     respanel->setVisible(respanel->isHidden());

@@ -1,6 +1,5 @@
 #include "window/components/grad_label.h"
 
-#include "window/fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -82,7 +81,7 @@ CachedDrawing::Draw TGradLabel::currentLook() const
     // Drawn from the font's glyph cache rather than as a stroked path: the
     // outline is the caption laid down once for each of the eight pixels
     // around its place, which costs a fraction of stroking the letters.
-    return [text = text, font = unsharedCopy(font()), textColor = textColor, outlineColor = outlineColor,
+    return [text = text, font = font(), textColor = textColor, outlineColor = outlineColor,
             shadowColor = shadowColor, shadowOn = shadowOn, shadowDepth = shadowDepth](QPainter& p) {
         p.setFont(font);
         const QPoint origin(kOutline, QFontMetrics(font).ascent() + kOutline);
@@ -100,12 +99,6 @@ CachedDrawing::Draw TGradLabel::currentLook() const
     };
 }
 
-void TGradLabel::showEvent(QShowEvent* event)
-{
-    if (!text.isEmpty())
-        drawing.prepare(*this, [this] { return currentLook(); });
-    QWidget::showEvent(event);
-}
 
 void TGradLabel::paintEvent(QPaintEvent*)
 {
