@@ -200,22 +200,26 @@ void TMainForm::createControls()
     const QFont arial32 = gameFont(Face::Arial, 32, Bold);
     const QFont black19 = gameFont(Face::ArialBlack, 19);
 
-    // The wall, drawn on the window's own surface.
-    Image1 = place<TImage>(form, "Image1", QRect(0, 54, 896, 539));
+    // The wall with the flies, the spider and the title, on a layer of their
+    // own at the window's origin, so that their places are the window's: a
+    // fly that moves has these few controls for its siblings instead of all
+    // the window's, and what of it lies below the wall is clipped away.
+    QWidget* race = place<QWidget>(form, "racelayer", QRect(0, 0, 896, 593));
+    Image1 = place<TImage>(race, "Image1", QRect(0, 54, 896, 539));
     Image1->setPicture(wallPicture());
     TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
     const char* flyNames[] = { "fly1", "fly2", "fly3", "fly4", "fly5", "fly6" };
     for (int i = 0; i < 6; ++i) {
-        *flies[i] = place<TImage>(form, flyNames[i],
+        *flies[i] = place<TImage>(race, flyNames[i],
                                   QRect(geometry::kFlyColumns[i + 1], geometry::kFlyLayoutTop, 57, 77));
         (*flies[i])->setPicture(flyPicture());
     }
     Shape1 = rule(form, "Shape1", 41);
-    spider = place<TImage>(form, "spider",
+    spider = place<TImage>(race, "spider",
                            QRect(geometry::kSpiderColumns[1], geometry::kSpiderStartTop, 105, 105));
     spider->setPicture(spiderPicture());
     spider->hide();
-    grand = place<TLMDGraphicLabel>(form, "grand", QRect(152, 96, 1, 1));
+    grand = place<TLMDGraphicLabel>(race, "grand", QRect(152, 96, 1, 1));
     grand->setFont(gameFont(Face::ArialBlack, 67, Bold | Italic));
     grand->setFontColor(colours::blue);
     grand->setLightEdge(colours::black, 2);
