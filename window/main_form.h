@@ -28,6 +28,7 @@ class TPanel;
 class TScrollingCredits;
 class TShape;
 class TSpeedButton;
+enum class Cue;
 
 // The game's one window. It owns every control and all the state of a game.
 // The window definition (controls, places, captions, fonts) is in
@@ -116,7 +117,7 @@ public:
     void PlaceSpider();
     void LoadTopScores();
     void EnterTopScore();
-    void PlayCue(int index);
+    void PlayCue(Cue cue);
     QString captionLine(bool spiderAwake) const;
     void setNewGameCounts(); // points, race count and win counts of a new game
     void moveOkLabelIntoView(); // so that the board can be closed after Update

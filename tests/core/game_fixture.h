@@ -3,6 +3,7 @@
 #include "common/fake_platform.h"
 
 #include "core/geometry.h"
+#include "core/sound_cues.h"
 #include "window/components/picture.h"
 
 #include <QList>
@@ -15,12 +16,15 @@
 // bytes, whatever the embedded sounds are.
 void useMarkedCues(TMainForm& form);
 
+// A failed check names the cue, not its bytes.
+void PrintTo(Cue cue, std::ostream* out);
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
     TImage* fly(int n) const;
-    QList<int> cuesPlayed() const; // indexes in the sound list, in playing order
+    QList<Cue> cuesPlayed() const; // in playing order
     // Leaves every fly at the start height except the given ones at `top`.
     void placeFlies(std::initializer_list<int> flies, int top);
     // One race tick in which fly `n`, and no other, crosses the winning line.
