@@ -59,11 +59,11 @@ void TMainForm::starterClick()
         racecap->setCaption("0");
     }
     if (Flyfast->isChecked())
-        flystep = 34;
+        flystep = flySteps::kFast;
     if (flyslow->isChecked())
-        flystep = 19;
+        flystep = flySteps::kSlow;
     if (flymedium->isChecked())
-        flystep = 26;
+        flystep = flySteps::kMedium;
     racing = true;
     Timer1->start();
     enableFlyButtons(*this, false);

@@ -2,6 +2,7 @@
 // and a new game.
 #include "window/main_form.h"
 
+#include "core/sound_cues.h"
 #include "platform/handler_guard.h"
 #include "platform/sound_player.h"
 #include "records/board_rule.h"
@@ -36,7 +37,7 @@ QString gameRecordLine(const RecordedPlayer& winner, const RecordedPlayer& loser
 void playDrumRoll(TMainForm& f)
 {
     if (f.sounds->isChecked())
-        f.platform().sound.playFile(QStringLiteral("drumroll.wav"));
+        f.platform().sound.playFile(kDrumRollFile);
 }
 
 // Only the player with strictly more points may enter, and only with more

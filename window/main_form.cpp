@@ -1,10 +1,11 @@
 #include "window/main_form.h"
 
+#include "core/geometry.h"
 #include "platform/handler_guard.h"
 #include "window/game_style.h"
 
 TMainForm::TMainForm(const Platform& platform)
-    : TVevarForm(QSize(896, 688)), sys(platform)
+    : TVevarForm(QSize(geometry::kClientWidth, geometry::kClientHeight)), sys(platform)
 {
     useGameLook(); // before any control is polished
     setObjectName("MainForm");
