@@ -14,9 +14,7 @@ void useMarkedCues(TMainForm& form)
 
 void GameTest::SetUp()
 {
-    writeFile(fake.workFile("flies.pkg"), {});
-    writeFile(fake.workFile("flies.pgk"), {});
-    form = fake.makeShownForm();
+    ShownWindow::SetUp();
     useMarkedCues(*form);
     fake.sound.clear();
 }

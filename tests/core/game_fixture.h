@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/fake_platform.h"
+#include "common/shown_window.h"
 
 #include "core/geometry.h"
 #include "core/sound_cues.h"
@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A shown window on fake platform services, with empty list files so that
-// start-up reports nothing, and with marked cues.
 // Gives the window a sound list whose ten cues can be told apart by their
 // bytes, whatever the embedded sounds are.
 void useMarkedCues(TMainForm& form);
@@ -19,7 +17,8 @@ void useMarkedCues(TMainForm& form);
 // A failed check names the cue, not its bytes.
 void PrintTo(Cue cue, std::ostream* out);
 
-class GameTest : public ::testing::Test {
+// The shown window with marked cues, and the moves of a race.
+class GameTest : public ShownWindow {
 protected:
     void SetUp() override;
 
@@ -31,7 +30,4 @@ protected:
     void tickWithWinner(int n);
     // Start, then a tick in which fly `n` wins.
     void raceWonBy(int n);
-
-    FakePlatform fake;
-    std::unique_ptr<TMainForm> form;
 };

@@ -1,6 +1,6 @@
 // The keyboard: the tab order with no panel open, and the Alt accelerators
 // of the command bar's speed buttons, which work only while enabled.
-#include "shown_window.h"
+#include "common/shown_window.h"
 
 #include "platform/game_timer.h"
 #include "window/components/align_edit.h"
