@@ -1,6 +1,7 @@
 // Tollivane: six flies race up a wall while two players bet on them.
 #include "platform/dialogs.h"
 #include "platform/font_configuration.h"
+#include "platform/install_layout.h"
 #include "platform/platform.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     RealSystemClock clock;
     SoundModulePlayer sound;
     QtDialogs dialogs;
-    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR) };
+    const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR),
+                              InstallLayout::ofRunningProgram().boardWriter() };
 
     int result = 0;
     {

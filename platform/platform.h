@@ -14,4 +14,7 @@ struct Platform {
     Dialogs& dialogs;
     QString workingFolder;  // the games list and the names list
     QString settingsFolder; // the top scores board
+    // The board writer that serves settingsFolder, the folder built into it;
+    // empty when the game enters scores itself (a folder of its own, a test).
+    QString boardWriter {};
 };

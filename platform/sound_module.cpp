@@ -1,20 +1,11 @@
 #include "platform/sound_module.h"
 
-#include <QCoreApplication>
+#include "platform/install_layout.h"
+
 #include <QLibrary>
 #include <cstdio>
 
 namespace {
-
-const QString kModuleName = QStringLiteral("tollivane-sound.so");
-
-// Beside the program (a build run from its own folder), then where the game
-// is installed. Both are fixed by where the program is, never by its input.
-QStringList modulePaths()
-{
-    return { QCoreApplication::applicationDirPath() + '/' + kModuleName,
-             QStringLiteral(TOLLIVANE_MODULE_DIR "/") + kModuleName };
-}
 
 std::unique_ptr<SoundPlayer> loadModulePlayer(const QStringList& paths)
 {
@@ -37,7 +28,7 @@ std::unique_ptr<SoundPlayer> loadModulePlayer(const QStringList& paths)
 
 } // namespace
 
-SoundModulePlayer::SoundModulePlayer() : SoundModulePlayer(modulePaths()) {}
+SoundModulePlayer::SoundModulePlayer() : SoundModulePlayer(InstallLayout::ofRunningProgram().soundModules()) {}
 SoundModulePlayer::SoundModulePlayer(QStringList paths) : paths(std::move(paths)) {}
 SoundModulePlayer::~SoundModulePlayer() = default;
 

@@ -12,7 +12,8 @@
 // error says why.
 class SoundModulePlayer final : public SoundPlayer {
 public:
-    // Looks for the module beside the program, then where the game is installed.
+    // Looks for the module beside the program, then where the game is installed
+    // relative to it.
     SoundModulePlayer();
     // Looks for it at `paths`, in this order.
     explicit SoundModulePlayer(QStringList paths);

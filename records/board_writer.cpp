@@ -3,23 +3,14 @@
 #include "platform/game_error.h"
 #include "records/board_store.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace {
 
-bool boardWriterServes(const QString& folder)
-{
-    const QFileInfo writer(QStringLiteral(TOLLIVANE_HELPER_PATH));
-    return writer.isFile() && writer.isExecutable()
-        && QDir::cleanPath(folder) == QDir::cleanPath(QStringLiteral(TOLLIVANE_SETTINGS_DIR));
-}
-
-EntryOutcome runBoardWriter(const BoardEntry& entry)
+EntryOutcome runBoardWriter(const QString& program, const BoardEntry& entry)
 {
     QProcess writer;
-    writer.setProgram(QStringLiteral(TOLLIVANE_HELPER_PATH));
+    writer.setProgram(program);
     writer.setArguments({ QString::number(entry.score), QString::fromStdString(entry.name),
                           QString::fromStdString(entry.races) });
     writer.setStandardInputFile(QProcess::nullDevice());
@@ -39,10 +30,10 @@ EntryOutcome runBoardWriter(const BoardEntry& entry)
 
 } // namespace
 
-void enterScoreOnBoard(const QString& folder, const BoardEntry& entry)
+void enterScoreOnBoard(const QString& writer, const QString& folder, const BoardEntry& entry)
 {
-    const EntryOutcome outcome = boardWriterServes(folder) ? runBoardWriter(entry)
-                                                           : enterOnBoard(folder.toStdString(), entry);
+    const EntryOutcome outcome = writer.isEmpty() ? enterOnBoard(folder.toStdString(), entry)
+                                                  : runBoardWriter(writer, entry);
     if (outcome == EntryOutcome::InvalidScore)
         throw InvalidScoreText();
     if (outcome != EntryOutcome::Written)

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// Enters one score on the board of a folder. The machine-wide folder is
-// written only by the installed board writer; any other folder (a build run
-// from its own folder, a test) by this process, with the same locked step.
-// Throws GameError "Unable to write to <full path>", or InvalidScoreText
-// when a score on the board is not a whole number; the file is then as it was.
-void enterScoreOnBoard(const QString& folder, const BoardEntry& entry);
+// Enters one score on the board of a folder: through `writer`, the board
+// writer whose built-in folder it is, or with no writer by this process,
+// with the same locked step. Throws GameError "Unable to write to <full
+// path>", or InvalidScoreText when a score on the board is not a whole
+// number; the file is then as it was.
+void enterScoreOnBoard(const QString& writer, const QString& folder, const BoardEntry& entry);

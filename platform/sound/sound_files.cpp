@@ -1,11 +1,13 @@
 #include "platform/sound/sound_files.h"
 
+#include "platform/install_layout.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 QStringList soundFolders()
 {
-    return { QDir::currentPath(), QStringLiteral(TOLLIVANE_DATA_DIR) };
+    return QStringList { QDir::currentPath() } + InstallLayout::ofRunningProgram().dataFolders();
 }
 
 QString findSoundFile(const QString& bareName, const QStringList& folders)

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Where a sound file given by its bare name is looked for, in this order: the
-// working folder, then the game's installed data folder.
+// working folder, then the game's data folders (platform/install_layout.h).
 QStringList soundFolders();
 
 // The path of the file bareName in the first of folders that holds it, or an

@@ -1,3 +1,4 @@
+#include "platform/install_layout.h"
 #include "platform/sound/sound_files.h"
 #include "tests/common/fake_platform.h"
 
@@ -53,9 +54,9 @@ TEST_F(SoundFileLookup, PassesOverAFolderOfThatNameAndAMissingFolder)
               data.filePath("drumroll.wav"));
 }
 
-TEST(SoundFiles, LooksInTheWorkingFolderThenTheInstalledDataFolder)
+TEST(SoundFiles, LooksInTheWorkingFolderThenTheGamesOwnDataFolders)
 {
-    EXPECT_EQ(soundFolders(), QStringList({ QDir::currentPath(), QStringLiteral(TOLLIVANE_DATA_DIR) }));
+    EXPECT_EQ(soundFolders(), QStringList { QDir::currentPath() } + InstallLayout::ofRunningProgram().dataFolders());
 }
 
 } // namespace
