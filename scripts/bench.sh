@@ -11,18 +11,11 @@ cmake --build "$build" --target tollivane-bench -j "$(nproc)" >&2 # the table al
 mkdir -p "$build/board"
 
 # A display of our own, so that the first painted frame is a real one.
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
+# shellcheck source=x_server.sh
+source "$root/scripts/x_server.sh"
+trap 'kill "${x_server_pid:-}" 2>/dev/null || true' EXIT
+start_x_server
 
 echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/tollivane-bench" \
+QT_QPA_PLATFORM=xcb "$build/tollivane-bench" \
   --note "Xvfb 1280x1024x24" "$@"

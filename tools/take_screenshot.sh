@@ -4,13 +4,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)" into="${2:-0.8}"
+# shellcheck source=../scripts/x_server.sh
+source "$root/scripts/x_server.sh"
 work="$(mktemp -d)"
-display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-x_pid=$!
-trap 'kill $game_pid $x_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-sleep 1
+trap 'kill ${game_pid:-} ${x_server_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+start_x_server
 printf 'ANNE\r\nBEN\r\n' > "$work/flies.pgk"
 : > "$work/flies.pkg"
 (cd "$work" && exec "$build/tollivane") &
