@@ -30,12 +30,12 @@ void QtSoundPlayer::playImage(const QByteArray& waveImage)
         playWave(waveImage);
 }
 
-void QtSoundPlayer::playFile(const QString& bareName)
+void QtSoundPlayer::playFile(const QString& bareName, const QString& workingFolder)
 {
     stop();
     if (!hasOutputDevice())
         return;
-    QFile file(findSoundFile(bareName, soundFolders()));
+    QFile file(findSoundFile(bareName, soundFolders(workingFolder)));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         QApplication::beep(); // the system's alert sound stands in for a missing file
         return;

@@ -17,7 +17,7 @@ public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void playImage(const QByteArray& waveImage) override;
-    void playFile(const QString& bareName) override;
+    void playFile(const QString& bareName, const QString& workingFolder) override;
     bool hasOutputDevice() const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "core/sound_cues.h"
 #include "platform/sound/qt_sound_player.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +13,7 @@ TEST(QtSoundPlayer, SkipsWhatItCannotPlayWithoutComplaint)
     QtSoundPlayer player;
     EXPECT_NO_THROW(player.playImage({}));
     EXPECT_NO_THROW(player.playImage("RIFF\xff\xff\xff\x7fWAVEfmt "));
-    EXPECT_NO_THROW(player.playFile("no-such-sound.wav"));
+    EXPECT_NO_THROW(player.playFile("no-such-sound.wav", QDir::currentPath()));
 }
 
 TEST(QtSoundPlayer, ANewSoundReplacesTheOldOne)
@@ -20,7 +21,7 @@ TEST(QtSoundPlayer, ANewSoundReplacesTheOldOne)
     QtSoundPlayer player;
     for (const SoundCue& cue : soundCues())
         EXPECT_NO_THROW(player.playImage(loadCueImage(cue)));
-    EXPECT_NO_THROW(player.playFile(kDrumRollFile));
+    EXPECT_NO_THROW(player.playFile(kDrumRollFile, QDir::currentPath()));
 }
 
 } // namespace
