@@ -1,4 +1,5 @@
 // Tollivane: six flies race up a wall while two players bet on them.
+#include "platform/build_config.h"
 #include "platform/dialogs.h"
 #include "platform/font_configuration.h"
 #include "platform/install_layout.h"

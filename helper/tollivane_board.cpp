@@ -5,6 +5,7 @@
 //     tollivane-board <score> <name> <races>
 // and reads the outcome from its exit status. It takes nothing else from its
 // caller: not the folder (built in), not the environment.
+#include "platform/build_config.h"
 #include "records/board_store.h"
 
 #include <fcntl.h>

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6
   libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool pulseaudio pulseaudio-utils
   desktop-file-utils appstream groff-base
