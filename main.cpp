@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    catchSessionEnd();
     // Two slow steps that the first frame needs run on threads of their own
     // while Qt connects to the display and the window is built.
     std::future<void> fonts = startReadingFontConfiguration();
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tollivane");
     // Matches the installed desktop file, so the desktop shows our icon.
     QGuiApplication::setDesktopFileName("io.github.tollivane.Tollivane");
+    watchSessionEnd();
 
     RealSystemClock clock;
     SoundModulePlayer sound;
@@ -37,8 +39,10 @@ int main(int argc, char** argv)
         fonts.wait();
         TMainForm form(platform);
         closeOnSessionEnd(form);
-        form.show();
-        result = app.exec();
+        if (!sessionEnding()) {
+            form.show();
+            result = app.exec();
+        }
     } // the window is destroyed here, which writes the lists back
     return result;
 }

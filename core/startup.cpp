@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -37,26 +36,24 @@ void setBaseColour(QWidget* w, const QColor& colour)
 }
 
 // Loads one list file into items. After a failure the report is shown and
-// start-up goes on with what could be read; a file that exists but could not
-// be read whole is then not written back, so it never loses what it holds.
+// start-up goes on with what could be read; a file that could not be read
+// whole is then kept aside at shutdown, so neither what it holds nor what
+// the run adds is lost.
 void loadList(const Platform& sys, const QString& name, const std::function<void(const QStringList&)>& fill,
-              bool& writable)
+              OldListFile& old)
 {
-    const QString path = QDir(sys.workingFolder).filePath(name);
     QStringList items;
-    bool whole = false;
+    old = OldListFile::KeepAside;
     runGuarded(sys.dialogs, [&] {
-        loadListFile(path, name, items);
-        whole = true;
+        loadListFile(QDir(sys.workingFolder).filePath(name), name, items);
+        old = OldListFile::Replace;
     });
     fill(items);
-    if (!whole)
-        writable = !QFileInfo::exists(path);
 }
 
-void saveList(const Platform& sys, const QString& name, const QStringList& items)
+void saveList(const Platform& sys, const QString& name, const QStringList& items, OldListFile old)
 {
-    runGuarded(sys.dialogs, [&] { saveListFile(QDir(sys.workingFolder).filePath(name), name, items); });
+    runGuarded(sys.dialogs, [&] { saveListFile(QDir(sys.workingFolder).filePath(name), name, items, old); });
 }
 
 QStringList itemsOf(const QListWidget* list)
@@ -89,14 +86,14 @@ void TMainForm::FormCreate()
     loadList(sys, kGamesFile, [this](const QStringList& items) {
         listgames->clear();
         listgames->addItems(items);
-    }, gamesListWritable);
+    }, oldGamesFile);
     loadList(sys, kNamesFile, [this](const QStringList& items) {
         const QString shown = Names->currentText();
         Names->clear();
         Names->addItems(items);
         Names->setCurrentIndex(-1);
         Names->setEditText(shown);
-    }, namesListWritable);
+    }, oldNamesFile);
     flywins.fill(0);
     scorelabs = { nullptr, score1, score2, score3, score4, score5 };
     namelabs = { nullptr, name1, name2, name3, name4, name5 };
@@ -146,8 +143,6 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
-    if (gamesListWritable)
-        saveList(sys, kGamesFile, itemsOf(listgames));
-    if (namesListWritable)
-        saveList(sys, kNamesFile, itemsOf(Names));
+    saveList(sys, kGamesFile, itemsOf(listgames), oldGamesFile);
+    saveList(sys, kNamesFile, itemsOf(Names), oldNamesFile);
 }

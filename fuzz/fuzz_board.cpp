@@ -17,11 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         points = int32_t(uint32_t(points) << 8 | data[i]);
     const std::string_view bytes(reinterpret_cast<const char*>(data + 4), size - 4);
 
+    // What the board writer is given may be any bytes too.
+    (void)checkEntry(BoardEntry { points, std::string(bytes.substr(0, 2 * kMaxNameBytes)), std::string(bytes.substr(0, 4)) });
+
     IniText ini = IniText::parse(bytes);
     Board board = readBoard(ini);
     try {
-        const BoardEntry entry { points, "FUZZ", "3" };
-        if (isEligible(board[kBoardLines - 1].score, points) && isAcceptableEntry(entry))
+        const BoardEntry entry { points, "FUZZ", "10" };
+        if (isEligible(board[kBoardLines - 1].score, points) && checkEntry(entry) == EntryCheck::Acceptable)
             (void)insertEntry(board, entry);
     } catch (const InvalidScoreText&) {
         // a hand-edited score: reported by the game, the board stays

@@ -95,6 +95,8 @@ fi
 if [ "$granted" = yes ]; then
   [ "$(stat -c '%U:%G %a' "$board")" = "games:games 755" ] ||
     fail "board folder is $(stat -c '%U:%G %a' "$board"), not games:games 755"
+  [ "$(stat -c '%U:%G %a' "$board/fq33.lock")" = "games:games 660" ] ||
+    fail "board lock is $(stat -c '%U:%G %a' "$board/fq33.lock" 2>&1), not games:games 660"
 fi
 
 # Start the game as the desktop does, from the Exec line, on a private X

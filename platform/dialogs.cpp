@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/session_end.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -10,8 +12,12 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
+// Once the session is ending nobody is there to read a box, and a box
+// would stop the game from closing.
 void QtDialogs::message(const QString& text)
 {
+    if (sessionEnding())
+        return;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
@@ -19,6 +25,8 @@ void QtDialogs::message(const QString& text)
 
 void QtDialogs::error(const QString& text)
 {
+    if (sessionEnding())
+        return;
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

@@ -1,17 +1,32 @@
 #include "platform/list_file.h"
 
+#include "platform/file_replacement.h"
 #include "platform/game_error.h"
+#include "platform/ini_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+constexpr qsizetype kChunkBytes = qsizetype(1) << 20;
 
 // A byte order mark is kept as the character it is, also at the start of a
 // line, so that what is read is written back unchanged.
 QString decodeLine(QByteArrayView line)
 {
+    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(line.data(), line.size());
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(line);
@@ -20,60 +35,173 @@ QString decodeLine(QByteArrayView line)
     return QString::fromLatin1(line.data(), line.size());
 }
 
+// Splits the text into items as it comes, so a big file is never held whole.
+class ListTextReader {
+public:
+    // False once a NUL has ended the text; nothing after it is read.
+    bool feed(QByteArrayView chunk)
+    {
+        if (ended)
+            return false;
+        if (afterCr && chunk.startsWith('\n'))
+            chunk = chunk.sliced(1);
+        afterCr = false;
+        if (const qsizetype nul = chunk.indexOf('\0'); nul >= 0) {
+            chunk = chunk.first(nul);
+            ended = true;
+        }
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            const char c = chunk[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            endLine(chunk.sliced(start, i - start));
+            if (c == '\r' && i + 1 < chunk.size() && chunk[i + 1] == '\n')
+                ++i;
+            else if (c == '\r' && i + 1 == chunk.size())
+                afterCr = true; // its LF, if any, starts the next chunk
+            start = i + 1;
+        }
+        partial.append(chunk.sliced(start));
+        return !ended;
+    }
+
+    QStringList finish()
+    {
+        if (!partial.isEmpty())
+            endLine({});
+        return std::move(items);
+    }
+
+private:
+    void endLine(QByteArrayView rest)
+    {
+        if (partial.isEmpty()) {
+            items.append(decodeLine(rest));
+            return;
+        }
+        partial.append(rest);
+        items.append(decodeLine(partial));
+        partial.clear();
+    }
+
+    QStringList items;
+    QByteArray partial; // the start of a line that goes on in the next chunk
+    bool afterCr = false;
+    bool ended = false;
+};
+
+void appendItem(QByteArray& out, const QString& item)
+{
+    // A NUL would end the text when the file is read back, and every item
+    // after it would be lost.
+    out += item.contains(QChar(0)) ? QString(item).remove(QChar(0)).toUtf8() : item.toUtf8();
+    out += "\r\n";
+}
+
+// Renames the file aside to the first free one of <name>.bak, .bak2 .. .bak9,
+// never over another file. Empty text when it cannot.
+std::string keepAside(int folderFd, const std::string& name)
+{
+    for (int n = 1; n <= 9; ++n) {
+        const std::string kept = name + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+        if (::renameat2(folderFd, name.c_str(), folderFd, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return kept;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+bool writeItems(FileReplacement& file, const QStringList& items)
+{
+    QByteArray buffer;
+    for (const QString& item : items) {
+        appendItem(buffer, item);
+        if (buffer.size() >= kChunkBytes) {
+            if (!file.write(std::string_view(buffer.constData(), std::size_t(buffer.size()))))
+                return false;
+            buffer.clear();
+        }
+    }
+    return file.write(std::string_view(buffer.constData(), std::size_t(buffer.size()))) && file.commit();
+}
+
 } // namespace
 
 QStringList parseListText(const QByteArray& bytes)
 {
-    QByteArrayView text(bytes);
-    if (const qsizetype nul = text.indexOf('\0'); nul >= 0)
-        text = text.first(nul);
-
-    QStringList items;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        items.append(decodeLine(text.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        items.append(decodeLine(text.sliced(start)));
-    return items;
+    ListTextReader reader;
+    reader.feed(bytes);
+    return reader.finish();
 }
 
 QByteArray formatListText(const QStringList& items)
 {
     QByteArray out;
-    for (const QString& item : items) {
-        // A NUL would end the text when the file is read back, and every item
-        // after it would be lost.
-        out += QString(item).remove(QChar(0)).toUtf8();
-        out += "\r\n";
-    }
+    for (const QString& item : items)
+        appendItem(out, item);
     return out;
 }
 
 void loadListFile(const QString& path, const QString& displayName, QStringList& items)
 {
     const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Non-blocking, so that a pipe at the name cannot stall start-up.
+    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxListFileBytes)
         throw cannotOpen;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpen;
-    items = parseListText(bytes);
-    if (bytes.contains('\0'))
-        throw cannotOpen; // what follows the NUL could not be read
+    ListTextReader reader;
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::read(file.get(), chunk.data(), std::size_t(chunk.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        total += n;
+        if (n < 0 || total > kMaxListFileBytes) // a file that grows while it is read
+            throw cannotOpen;
+        if (n == 0)
+            break;
+        if (!reader.feed(QByteArrayView(chunk.constData(), n))) {
+            items = reader.finish();
+            throw cannotOpen; // what follows the NUL could not be read
+        }
+    }
+    items = reader.finish();
 }
 
-void saveListFile(const QString& path, const QString& displayName, const QStringList& items)
+void saveListFile(const QString& path, const QString& displayName, const QStringList& items, OldListFile old)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = formatListText(items);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GameError(QStringLiteral("Cannot create file %1").arg(displayName));
+    const GameError cannotCreate(QStringLiteral("Cannot create file %1").arg(displayName));
+    const QFileInfo place(path);
+    const std::string name = QFile::encodeName(place.fileName()).toStdString();
+    const UniqueFd folder(::open(QFile::encodeName(place.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        throw cannotCreate;
+
+    std::optional<mode_t> mode;
+    struct stat info {};
+    if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(info.st_mode) || ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
+            throw cannotCreate;
+        mode = (info.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    } else if (errno != ENOENT) {
+        throw cannotCreate;
+    }
+
+    std::string kept;
+    if (mode && old == OldListFile::KeepAside && (kept = keepAside(folder.get(), name)).empty())
+        throw cannotCreate;
+    bool saved = false;
+    {
+        FileReplacement file(folder.get(), name, mode);
+        saved = writeItems(file, items);
+    }
+    if (!saved) {
+        if (!kept.empty())
+            ::renameat2(folder.get(), kept.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
+        throw cannotCreate;
+    }
 }

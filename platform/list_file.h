@@ -12,13 +12,29 @@ QStringList parseListText(const QByteArray& bytes);
 // which the file cannot hold.
 QByteArray formatListText(const QStringList& items);
 
-// Loading reads the file's items into `items`. It throws
-// GameError("Cannot open file <displayName>") when the file cannot be opened
-// or read, and also when a NUL cut its text short: `items` then holds the
-// lines before the NUL, and the file must be kept as it is, or what follows
-// the NUL would be lost.
+// The biggest list file read: some four million game records. Anything
+// larger is not a list of ours, and reading it would only exhaust memory.
+inline constexpr qint64 kMaxListFileBytes = qint64(256) << 20;
+
+// Loading reads the file's items into `items`. Only a regular file is read,
+// never through a symlink and never waiting on a pipe. It throws
+// GameError("Cannot open file <displayName>") when the file is missing, is
+// not a regular file, is larger than kMaxListFileBytes or cannot be read,
+// and also when a NUL cut its text short: `items` then holds the lines
+// before the NUL.
 void loadListFile(const QString& path, const QString& displayName, QStringList& items);
 
-// Saving replaces the file atomically and throws
-// GameError("Cannot create file <displayName>"), leaving the old file whole.
-void saveListFile(const QString& path, const QString& displayName, const QStringList& items);
+// What saving does with the file it replaces.
+enum class OldListFile {
+    Replace,   // its items were read whole: the new list takes its place
+    KeepAside, // it was not read whole: it is first renamed to <name>.bak
+               // (or .bak2 to .bak9, the first name that is free)
+};
+
+// Saving replaces the file atomically: a new file beside it, every write
+// checked, synced, renamed over it. Anything but a writable regular file at
+// the name (a symlink, a pipe, a device, a folder, a read-only file) is
+// neither followed nor opened. Any failure throws
+// GameError("Cannot create file <displayName>") and leaves the old file whole.
+void saveListFile(const QString& path, const QString& displayName, const QStringList& items,
+                  OldListFile old = OldListFile::Replace);

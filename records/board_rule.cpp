@@ -20,9 +20,45 @@ int32_t boardScore(std::string_view text)
     return *score;
 }
 
-bool fitsOneLine(std::string_view text, std::size_t maxBytes)
+// The length in bytes of the UTF-8 sequence at the start of `text`, when it
+// is a valid one (shortest form, no surrogate, at most U+10FFFF) of a
+// character that is not a control character (C0, DEL or C1); else 0.
+std::size_t printableCharacterBytes(std::string_view text)
 {
-    return text.size() <= maxBytes && text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length)
+        return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t smallest[] = { 0, 0, 0x80, 0x800, 0x10000 };
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code <= 0x9F)
+        return 0;
+    return length;
+}
+
+bool isPrintableUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t n = printableCharacterBytes(text);
+        if (n == 0)
+            return false;
+        text.remove_prefix(n);
+    }
+    return true;
+}
+
+bool isRacesCount(std::string_view text)
+{
+    const auto races = parseWholeNumber(text);
+    return races && *races >= kMinRaces && *races <= kMaxRaces && std::to_string(*races) == text;
 }
 
 } // namespace
@@ -81,7 +117,9 @@ void writeBoard(IniText& ini, const Board& board)
     }
 }
 
-bool isAcceptableEntry(const BoardEntry& entry)
+EntryCheck checkEntry(const BoardEntry& entry)
 {
-    return fitsOneLine(entry.name, kMaxNameBytes) && fitsOneLine(entry.races, kMaxRacesBytes);
+    if (!isPrintableUtf8(entry.name) || !isRacesCount(entry.races))
+        return EntryCheck::NotValid;
+    return entry.name.size() > kMaxNameBytes ? EntryCheck::NameTooLong : EntryCheck::Acceptable;
 }

@@ -57,8 +57,12 @@ bool insertEntry(Board& board, const BoardEntry& entry);
 Board readBoard(const IniText& ini);
 void writeBoard(IniText& ini, const Board& board); // all fifteen keys, empty ones too
 
-// What the board writer accepts: bounded texts without line breaks, so an
-// entry can never add a line, a key or a section to the file.
+// What the board takes, no more than a game can send: a name of valid UTF-8
+// without control characters and at most kMaxNameBytes long, and races from
+// kMinRaces to kMaxRaces in plain decimal. So an entry can never add a line,
+// a key or a section to the file.
 inline constexpr std::size_t kMaxNameBytes = 255;
-inline constexpr std::size_t kMaxRacesBytes = 16;
-bool isAcceptableEntry(const BoardEntry& entry);
+inline constexpr int kMinRaces = 10;
+inline constexpr int kMaxRaces = 100;
+enum class EntryCheck { Acceptable, NameTooLong, NotValid };
+EntryCheck checkEntry(const BoardEntry& entry);

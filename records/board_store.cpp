@@ -1,8 +1,10 @@
 #include "records/board_store.h"
 
+#include "platform/file_replacement.h"
 #include "platform/ini_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,69 +12,65 @@
 
 namespace {
 
-// The folder's lock, held until the descriptor is closed; -1 on failure.
-// Its mode keeps players who do not own it from opening it, and so from
-// holding it and stopping every entry.
-int openLocked(int folderFd)
+int openLockFile(int folderFd)
 {
-    const int fd = ::openat(folderFd, std::string(kBoardLockFile).c_str(),
-                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0660);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    int result = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        do
-            result = ::flock(fd, LOCK_EX);
-        while (result != 0 && errno == EINTR);
-    }
-    if (result != 0) {
-        ::close(fd);
-        return -1;
+    const std::string name(kBoardLockFile);
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::openat(folderFd, name.c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::openat(folderFd, name.c_str(), flags | O_CREAT | O_EXCL, kBoardLockMode);
+        if (fd >= 0 && ::fchmod(fd, kBoardLockMode) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (fd < 0 && errno == EEXIST) // made by another writer meanwhile
+            fd = ::openat(folderFd, name.c_str(), flags);
     }
     return fd;
 }
 
-bool writeAll(int fd, const std::string& bytes)
+// The folder's lock, held until the descriptor is closed; -1 when it cannot
+// be had within kBoardLockWait. Its mode keeps players who do not own it
+// from opening it, and so from holding it and stopping every entry.
+int openLocked(int folderFd)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
+    const int fd = openLockFile(folderFd);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto giveUp = std::chrono::steady_clock::now() + kBoardLockWait;
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return fd;
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
+                break;
+            ::usleep(20'000);
+        }
     }
-    return true;
-}
-
-// Writes the new file beside the old one and renames it over it. The lock
-// is held, so a new file left by a crash can be cleared away first.
-bool replaceFile(int folderFd, const std::string& name, const std::string& bytes)
-{
-    const std::string newName(kBoardNewFile);
-    ::unlinkat(folderFd, newName.c_str(), 0);
-    bool written = false;
-    {
-        const UniqueFd file(::openat(folderFd, newName.c_str(),
-                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        written = file.valid() && ::fchmod(file.get(), 0644) == 0 && writeAll(file.get(), bytes)
-            && ::fsync(file.get()) == 0;
-    }
-    if (!written || ::renameat(folderFd, newName.c_str(), folderFd, name.c_str()) != 0) {
-        ::unlinkat(folderFd, newName.c_str(), 0);
-        return false;
-    }
-    return ::fsync(folderFd) == 0;
+    ::close(fd);
+    return -1;
 }
 
 } // namespace
 
+EntryOutcome screenEntry(const BoardEntry& entry)
+{
+    switch (checkEntry(entry)) {
+    case EntryCheck::NotValid:
+        return EntryOutcome::Rejected;
+    case EntryCheck::NameTooLong:
+        return EntryOutcome::NameTooLong;
+    case EntryCheck::Acceptable:
+        break;
+    }
+    return EntryOutcome::Written;
+}
+
 EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
 {
-    if (!isAcceptableEntry(entry))
-        return EntryOutcome::Rejected;
+    if (const EntryOutcome refused = screenEntry(entry); refused != EntryOutcome::Written)
+        return refused;
     const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const UniqueFd lock(folderFd.valid() ? openLocked(folderFd.get()) : -1);
     if (!lock.valid())
@@ -88,7 +86,12 @@ EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
         Board board = readBoard(ini);
         insertEntry(board, entry); // with no place the board is written back as it was
         writeBoard(ini, board);
-        return replaceFile(folderFd.get(), name, ini.text()) ? EntryOutcome::Written : EntryOutcome::CannotWrite;
+        const std::string bytes = ini.text();
+        if (bytes.size() > kMaxIniFileBytes) // its reader would refuse it
+            return EntryOutcome::CannotWrite;
+        // The lock is held, so a new file left by a crash can be cleared away.
+        FileReplacement file(folderFd.get(), name, kBoardFileMode, std::string(kBoardNewFile));
+        return file.write(bytes) && file.commit() ? EntryOutcome::Written : EntryOutcome::CannotWrite;
     } catch (const InvalidScoreText&) {
         return EntryOutcome::InvalidScore;
     } catch (const IniReadError&) {

@@ -42,6 +42,7 @@ void TMainForm::EnterTopScore()
         topscore = p2score;
         topname = P2edit->text();
     }
-    enterScoreOnBoard(sys.boardWriter, sys.settingsFolder, BoardEntry { topscore, topname.toStdString(), racecap->caption().toStdString() });
+    enterScoreOnBoard(sys.boardWriter, sys.settingsFolder,
+                      BoardEntry { topscore, topname.toStdString(), racecap->caption().toStdString() }, client());
     LoadTopScores();
 }

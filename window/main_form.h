@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/components/vevar_form.h"
+#include "platform/list_file.h"
 #include "platform/platform.h"
 
 #include <QString>
@@ -268,7 +269,7 @@ private:
 
     Platform sys;
     bool shown = false;
-    bool gamesListWritable = true; // false when its file exists but could not be read
-    bool namesListWritable = true;
+    OldListFile oldGamesFile = OldListFile::Replace; // kept aside when it was not read whole
+    OldListFile oldNamesFile = OldListFile::Replace;
     bool boardReadFailureShown = false; // an unreadable board is reported once a run
 };

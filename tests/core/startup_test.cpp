@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -211,7 +212,7 @@ void letPlayerIn(FakePlatform& fake)
     setMode(fake.settings.path(), 0777);
 }
 
-TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndKeepsItsFile)
+TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndIsKeptAside)
 {
     FakePlatform fake;
     const QByteArray damaged("old game\r\n\0more games\r\n", 23);
@@ -222,10 +223,25 @@ TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndKeepsItsFile)
     ASSERT_EQ(form->listgames->count(), 1);
     EXPECT_EQ(form->listgames->item(0)->text(), "old game");
     EXPECT_EQ(form->Names->count(), 0);
+    form->listgames->addItem("new game");
     form.reset();
     EXPECT_EQ(fake.dialogs.errors.size(), 2);
-    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), damaged);
-    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), QByteArray("\0ANN\r\n", 6));
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), damaged);
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "old game\r\nnew game\r\n");
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk.bak")), QByteArray("\0ANN\r\n", 6));
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "");
+}
+
+TEST(ListsAtStartUp, KeptAsideListsNeverReplaceAnEarlierOne)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pgk.bak"), "first\r\n");
+    writeFile(fake.workFile("flies.pgk"), QByteArray("ANN\0second", 11));
+    writeFile(fake.workFile("flies.pkg"), "");
+    fake.makeShownForm().reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk.bak")), "first\r\n");
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk.bak2")), QByteArray("ANN\0second", 11));
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANN\r\n");
 }
 
 TEST(ListsAtStartUp, FolderInPlaceOfAListIsReportedAndLeftAlone)
@@ -234,7 +250,7 @@ TEST(ListsAtStartUp, FolderInPlaceOfAListIsReportedAndLeftAlone)
     ASSERT_TRUE(QDir(fake.work.path()).mkdir("flies.pgk"));
     writeFile(fake.workFile("flies.pkg"), "");
     fake.makeShownForm().reset();
-    EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot open file flies.pgk" });
+    EXPECT_EQ(fake.dialogs.errors, (QStringList { "Cannot open file flies.pgk", "Cannot create file flies.pgk" }));
     EXPECT_TRUE(QFileInfo(fake.workFile("flies.pgk")).isDir());
 }
 
@@ -282,10 +298,29 @@ TEST_P(OneRunAsPlayer, ListsAreReportedAndNothingIsLost)
     EXPECT_EQ(readFile(fake.workFile("flies.pgk")), c.namesAfter) << c.what;
 }
 
+TEST(ListsAtStartUp, PlayersOwnUnreadableListIsKeptAsideAndTheRunsListWritten)
+{
+    FakePlatform fake;
+    letPlayerIn(fake);
+    writeFile(fake.workFile("flies.pkg"), "old game\r\n");
+    writeFile(fake.workFile("flies.pgk"), "");
+    setMode(fake.workFile("flies.pgk"), 0666);
+    ASSERT_EQ(::chown(QFile::encodeName(fake.workFile("flies.pkg")).constData(), 65534, 65534), 0);
+    setMode(fake.workFile("flies.pkg"), 0200);
+    {
+        Unprivileged asPlayer;
+        auto form = fake.makeShownForm();
+        form->listgames->addItem("new game");
+    }
+    EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot open file flies.pkg" });
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), "old game\r\n");
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "new game\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, OneRunAsPlayer, ::testing::Values(
     RunCase { "all writable", 0777, 0666, 0666, {}, "old game\r\nnew game\r\n", "ANN\r\nBOB\r\n" },
-    RunCase { "games list unreadable: kept, not written back", 0777, 0200, 0666,
-              { "Cannot open file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },
+    RunCase { "someone else's games list, unreadable and read-only: kept", 0777, 0200, 0666,
+              { "Cannot open file flies.pkg", "Cannot create file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },
     RunCase { "games list read-only: the names list is still written", 0777, 0444, 0666,
               { "Cannot create file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },
     RunCase { "read-only folder", 0555, 0666, 0666,

@@ -2,6 +2,7 @@
 // and the two failures, with nothing lost.
 #include "common/fake_platform.h"
 #include "common/unprivileged.h"
+#include "platform/file_replacement.h"
 #include "platform/game_error.h"
 #include "platform/list_file.h"
 
@@ -9,7 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +130,32 @@ TEST_F(ListFile, MissingFileCannotBeOpened)
     EXPECT_EQ(errorOf([&] { load("flies.pkg"); }), "Cannot open file flies.pkg");
 }
 
+// The file is read in pieces of 1 MiB: a CR LF, a line or a NUL across the
+// seam between two pieces reads as it does anywhere else.
+TEST_F(ListFile, LinesAcrossTheReadersPiecesReadAsAnywhere)
+{
+    const qsizetype piece = qsizetype(1) << 20;
+    const QByteArray x(piece - 1, 'x');
+    writeFile(path("flies.pkg"), x + "\r\nB\r\n");
+    EXPECT_EQ(load("flies.pkg"), (QStringList { QString(x), "B" }));
+    writeFile(path("flies.pkg"), x + "y" + x + "\rB");
+    EXPECT_EQ(load("flies.pkg"), (QStringList { QString(x + "y" + x), "B" }));
+    writeFile(path("flies.pkg"), x + "\r\r\nB");
+    EXPECT_EQ(load("flies.pkg"), (QStringList { QString(x), "", "B" }));
+    writeFile(path("flies.pkg"), x + "\n" + QByteArray("A\0B", 3));
+    QStringList items;
+    EXPECT_EQ(errorOf([&] { loadListFile(path("flies.pkg"), "flies.pkg", items); }), "Cannot open file flies.pkg");
+    EXPECT_EQ(items, (QStringList { QString(x), "A" }));
+}
+
+TEST_F(ListFile, MillionRecordsAndA50MbLineSaveAndLoadWhole)
+{
+    QStringList items(1'000'000, QStringLiteral("ANNE 12000pts  beat BEN 9000pts 10 Races 01/02/2024 "));
+    items.append(QString(50 << 20, 'x'));
+    saveListFile(path("flies.pkg"), "flies.pkg", items);
+    EXPECT_EQ(load("flies.pkg"), items);
+}
+
 TEST_F(ListFile, TextCutShortByANulIsReadUpToItAndReported)
 {
     writeFile(path("flies.pkg"), QByteArray("one\r\ntwo\0three\r\n", 16));
@@ -197,6 +230,172 @@ TEST_F(ListFile, SaveReplacesTheWholeFile)
     saveListFile(path("flies.pkg"), "flies.pkg", {});
     EXPECT_EQ(readFile(path("flies.pkg")), "");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
+}
+
+// What another user may plant at a list's name, in a folder both may write.
+struct PlantCase {
+    const char* what;
+    std::function<void(const QString& name, const QString& victim)> plant;
+    bool savedAside; // a regular file that was not read whole: kept as <name>.bak
+};
+
+void PrintTo(const PlantCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class PlantedAtTheName : public ListFile, public testing::WithParamInterface<PlantCase> {};
+
+// Start-up's load, then shutdown's save, as the game does them: a report
+// each time something is not a list of ours, nothing followed, nothing lost.
+TEST_P(PlantedAtTheName, IsNeverFollowedNorLost)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(".bashrc");
+    writeFile(victim, "the player's own file\n");
+    const QString name = path("flies.pgk");
+    GetParam().plant(name, victim);
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(name).constData(), &before), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    QStringList items;
+    EXPECT_EQ(errorOf([&] { loadListFile(name, "flies.pgk", items); }), "Cannot open file flies.pgk");
+    items.append("ANNE");
+    const QString saveError = errorOf([&] { saveListFile(name, "flies.pgk", items, OldListFile::KeepAside); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "it hung";
+
+    EXPECT_EQ(readFile(victim), "the player's own file\n");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList { ".bashrc" });
+    if (GetParam().savedAside) {
+        EXPECT_EQ(saveError, QString());
+        struct stat kept {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path("flies.pgk.bak")).constData(), &kept), 0);
+        EXPECT_EQ(kept.st_ino, before.st_ino); // the very file, untouched
+        EXPECT_EQ(kept.st_size, before.st_size);
+        EXPECT_EQ(kept.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        EXPECT_TRUE(readFile(name).endsWith("ANNE\r\n"));
+    } else {
+        EXPECT_EQ(saveError, "Cannot create file flies.pgk");
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(name).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList { "flies.pgk" });
+    }
+}
+
+void makeFifo(const QString& name, const QString&)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0666), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlantedAtTheName, testing::Values(
+    PlantCase { "a symlink to the player's file",
+                [](const QString& name, const QString& victim) { ASSERT_TRUE(QFile::link(victim, name)); }, false },
+    PlantCase { "a symlink to /dev/zero",
+                [](const QString& name, const QString&) { ASSERT_TRUE(QFile::link("/dev/zero", name)); }, false },
+    PlantCase { "a pipe with no writer", makeFifo, false },
+    PlantCase { "a folder", [](const QString& name, const QString&) { ASSERT_TRUE(QDir().mkdir(name)); }, false },
+    PlantCase { "a device",
+                [](const QString& name, const QString&) {
+                    if (::mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+                        GTEST_SKIP() << "no device nodes may be made here";
+                }, false },
+    PlantCase { "a list with a NUL byte",
+                [](const QString& name, const QString&) { writeFile(name, QByteArray("ANN\r\n\0BOB\r\n", 11)); }, true },
+    PlantCase { "a list larger than the limit",
+                [](const QString& name, const QString&) {
+                    writeFile(name, "ANN\r\n");
+                    ASSERT_EQ(::truncate(QFile::encodeName(name).constData(), kMaxListFileBytes + 1), 0); // sparse
+                }, true }),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The disk fails one of the calls that put the new list on it.
+struct DiskFault {
+    const char* what;
+    int failingWrite; // the write that fails (1 for the first), or 0
+    bool shortWriteFirst; // the failing write first writes part of its bytes
+    bool fsyncFails;
+    bool renameFails;
+};
+
+void PrintTo(const DiskFault& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class FullDisk : public ListFile, public testing::WithParamInterface<DiskFault> {
+protected:
+    void SetUp() override
+    {
+        saved = diskCalls();
+        fault = GetParam();
+        writes = 0;
+        diskCalls().write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+            if (++writes != fault.failingWrite)
+                return ::write(fd, bytes, count);
+            if (fault.shortWriteFirst && count > 1) {
+                fault.shortWriteFirst = false;
+                --writes; // the next call is the one that fails
+                return ::write(fd, bytes, count / 2);
+            }
+            errno = ENOSPC;
+            return -1;
+        };
+        diskCalls().fsync = [](int fd) { return fault.fsyncFails ? (errno = EIO, -1) : ::fsync(fd); };
+        diskCalls().renameat = [](int a, const char* from, int b, const char* to) {
+            return fault.renameFails ? (errno = ENOSPC, -1) : ::renameat(a, from, b, to);
+        };
+    }
+    void TearDown() override { diskCalls() = saved; }
+
+    DiskCalls saved {};
+    static inline DiskFault fault {};
+    static inline int writes = 0;
+};
+
+TEST_P(FullDisk, KeepsTheOldListWholeAndSaysSo)
+{
+    const QByteArray old = formatListText(QStringList(200, QStringLiteral("an old game")));
+    writeFile(path("flies.pkg"), old);
+    const QStringList items(300'000, QStringLiteral("ANNE 12000pts  beat BEN 9000pts 10 Races 01/02/2024 "));
+    for (const OldListFile how : { OldListFile::Replace, OldListFile::KeepAside }) {
+        EXPECT_EQ(errorOf([&] { saveListFile(path("flies.pkg"), "flies.pkg", items, how); }),
+                  "Cannot create file flies.pkg");
+        EXPECT_EQ(readFile(path("flies.pkg")), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
+        writes = 0;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FullDisk, testing::Values(
+    DiskFault { "the first write", 1, false, false, false },
+    DiskFault { "a later write, after a short one", 3, true, false, false },
+    DiskFault { "the sync", 0, false, true, false },
+    DiskFault { "the rename", 0, false, false, true }));
+
+// A real full disk: a small tmpfs, where this machine lets us mount one.
+TEST(ListFileOnFullDisk, KeepsTheOldListWholeAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs may be mounted here";
+    const QString list = dir.filePath("flies.pkg");
+    const QByteArray old = formatListText(QStringList(100, QStringLiteral("an old game")));
+    writeFile(list, old);
+    QStringList items(10'000, QStringLiteral("ANNE 12000pts  beat BEN 9000pts 10 Races 01/02/2024 "));
+    QString error;
+    try {
+        saveListFile(list, "flies.pkg", items);
+    } catch (const GameError& e) {
+        error = e.message();
+    }
+    EXPECT_EQ(error, "Cannot create file flies.pkg");
+    EXPECT_EQ(readFile(list), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
+    ::umount2(mountPoint.constData(), MNT_DETACH);
 }
 
 } // namespace

@@ -119,14 +119,47 @@ TEST(Board, WritesAllFifteenKeysAndReadsThemBack)
     EXPECT_EQ(readBoard(IniText::parse(ini.text())), board);
 }
 
-TEST(Board, AcceptsOnlyBoundedOneLineTexts)
+struct EntryCase {
+    const char* what;
+    std::string name;
+    std::string races;
+    EntryCheck check;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
 {
-    EXPECT_TRUE(isAcceptableEntry(BoardEntry { 1, std::string(kMaxNameBytes, 'A'), "100" }));
-    EXPECT_FALSE(isAcceptableEntry(BoardEntry { 1, std::string(kMaxNameBytes + 1, 'A'), "10" }));
-    EXPECT_FALSE(isAcceptableEntry(BoardEntry { 1, "ANNE\r\n[other]", "10" }));
-    EXPECT_FALSE(isAcceptableEntry(BoardEntry { 1, "ANNE", "10\nScore1=99999" }));
-    EXPECT_FALSE(isAcceptableEntry(BoardEntry { 1, std::string("AN\0NE", 5), "10" }));
-    EXPECT_FALSE(isAcceptableEntry(BoardEntry { 1, "ANNE", std::string(kMaxRacesBytes + 1, '1') }));
+    *os << c.what;
 }
+
+class EntryChecks : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryChecks, TakesOnlyWhatAGameSends)
+{
+    EXPECT_EQ(checkEntry(BoardEntry { 12000, GetParam().name, GetParam().races }), GetParam().check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, EntryChecks, testing::Values(
+    EntryCase { "a game's entry", "ANNE", "10", EntryCheck::Acceptable },
+    EntryCase { "the longest game", "ANNE", "100", EntryCheck::Acceptable },
+    EntryCase { "a name in UTF-8 up to the limit", "M\xC3\xBC" + std::string(kMaxNameBytes - 3, 'A'), "75",
+                EntryCheck::Acceptable },
+    EntryCase { "a name one byte too long", std::string(kMaxNameBytes + 1, 'A'), "10", EntryCheck::NameTooLong },
+    EntryCase { "a line break", "ANNE\r\n[other]", "10", EntryCheck::NotValid },
+    EntryCase { "a NUL", std::string("AN\0NE", 5), "10", EntryCheck::NotValid },
+    EntryCase { "a tab", "AN\tNE", "10", EntryCheck::NotValid },
+    EntryCase { "DEL", "ANNE\x7F", "10", EntryCheck::NotValid },
+    EntryCase { "a C1 control", "ANNE\xC2\x85", "10", EntryCheck::NotValid },
+    EntryCase { "Latin-1, not UTF-8", "M\xFCller", "10", EntryCheck::NotValid },
+    EntryCase { "an overlong form", "\xC0\xAF", "10", EntryCheck::NotValid },
+    EntryCase { "a surrogate", "\xED\xA0\x80", "10", EntryCheck::NotValid },
+    EntryCase { "past U+10FFFF", "\xF4\x90\x80\x80", "10", EntryCheck::NotValid },
+    EntryCase { "a cut-off character", "ANN\xE2\x82", "10", EntryCheck::NotValid },
+    EntryCase { "too few races", "ANNE", "9", EntryCheck::NotValid },
+    EntryCase { "too many races", "ANNE", "101", EntryCheck::NotValid },
+    EntryCase { "races not a number", "ANNE", "abc", EntryCheck::NotValid },
+    EntryCase { "races with a key", "ANNE", "x=[y]", EntryCheck::NotValid },
+    EntryCase { "races with a sign", "ANNE", "+10", EntryCheck::NotValid },
+    EntryCase { "races with a leading zero", "ANNE", "010", EntryCheck::NotValid },
+    EntryCase { "races with a line", "ANNE", "10\nScore1=99999", EntryCheck::NotValid }));
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(BoardStore, FolderThePlayerMayNotWriteLosesNothing)
 
 TEST_F(BoardStore, MissingFolderCannotBeWritten)
 {
-    EXPECT_EQ(enterOnBoard(folder.file("nowhere"), BoardEntry { 1, "A", "1" }), EntryOutcome::CannotWrite);
+    EXPECT_EQ(enterOnBoard(folder.file("nowhere"), BoardEntry { 1, "A", "10" }), EntryOutcome::CannotWrite);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("nowhere"))));
 }
 
@@ -151,6 +153,75 @@ TEST_F(BoardStore, BoardFileIsNotWritableByOthersWhateverTheUmask)
     ASSERT_EQ(::stat(folder.file("fq33.lock").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0007, 0u);
 }
+
+// Runs one entry in a child process as an ordinary user with `mask` as umask.
+EntryOutcome enterAsPlayerWithUmask(const std::string& folder, mode_t mask, int32_t score)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const Unprivileged asPlayer;
+        ::umask(mask);
+        ::_exit(int(enterOnBoard(folder, BoardEntry { score, "ANNE", "10" })));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? EntryOutcome(WEXITSTATUS(status)) : EntryOutcome::CannotWrite;
+}
+
+TEST_F(BoardStore, WriterUnderUmask0777LeavesTheNextWriterWorking)
+{
+    ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0); // the writer's own folder, as games has it
+    ASSERT_EQ(enterAsPlayerWithUmask(folder.path(), 0777, 12000), EntryOutcome::Written);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.file("fq33.lock").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, kBoardLockMode);
+    ASSERT_EQ(::stat(folder.file("Fq33.INI").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, kBoardFileMode);
+    EXPECT_EQ(enterAsPlayerWithUmask(folder.path(), 0022, 13000), EntryOutcome::Written);
+    EXPECT_EQ(folder.board()[0].score, "13000");
+}
+
+// The writer never writes a board that its reader would refuse.
+struct SizeCase {
+    const char* what;
+    int extraBytes; // beyond the biggest board that may be written
+    const char* lineEnd;
+    EntryOutcome outcome;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class BoardSize : public BoardStore, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(BoardSize, WriterStaysWithinItsReadersLimit)
+{
+    // A board with a long comment line, as a hand-edited file may have one,
+    // sized so that the board written with the entry is exactly the limit.
+    const auto boardWith = [](std::size_t fill, const std::string& end) {
+        return "[mainform]" + end + ";" + std::string(fill, 'x') + end;
+    };
+    IniText written = IniText::parse(boardWith(0, "\r\n"));
+    Board board = readBoard(written);
+    insertEntry(board, BoardEntry { 12000, "ANNE", "10" });
+    writeBoard(written, board);
+    const std::size_t fill = kMaxIniFileBytes - written.text().size() + std::size_t(GetParam().extraBytes);
+    const std::string before = boardWith(fill, GetParam().lineEnd);
+    ASSERT_LE(before.size(), kMaxIniFileBytes);
+    writeBytes(folder.file("fq33.ini"), before);
+
+    EXPECT_EQ(enter(12000), GetParam().outcome);
+    if (GetParam().outcome != EntryOutcome::Written)
+        EXPECT_EQ(readBytes(folder.file("fq33.ini")), before);
+    EXPECT_NO_THROW(TIniFile(folder.path(), kBoardFileRead)); // its reader takes what is there
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardSize, testing::Values(
+    SizeCase { "exactly the limit", 0, "\r\n", EntryOutcome::Written },
+    SizeCase { "one byte more", 1, "\r\n", EntryOutcome::CannotWrite },
+    SizeCase { "an LF board that CR LF would take past it", 1, "\n", EntryOutcome::CannotWrite }));
 
 TEST_F(BoardStore, FullPathNamesTheFileThatIsThere)
 {

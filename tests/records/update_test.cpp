@@ -1,9 +1,9 @@
 // Update at the end of a game: the board entry, the drum roll, the game
 // record and the new game.
 #include "common/fake_platform.h"
+#include "end_of_game.h"
 #include "qstring_printer.h"
 
-#include "core/points.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
@@ -47,18 +47,7 @@ protected:
     // The state after the last race of a game and Reset, with the board open.
     void endGame(int32_t p1, int32_t p2, const QString& name1 = "ANNE", const QString& name2 = "BEN")
     {
-        form->P1edit->setText(name1);
-        form->P2edit->setText(name2);
-        form->p1score = p1;
-        form->p2score = p2;
-        form->addscore->setCaption(pointsText(p1));
-        form->tot2->setCaption(pointsText(p2));
-        form->racenum = 10;
-        form->racecap->setCaption("10");
-        form->starter->setEnabled(false);
-        form->reset->setEnabled(false);
-        form->hfame->setEnabled(true);
-        form->hfame->click(); // opens the board and enables Update
+        setEndOfGame(*form, p1, p2, name1, name2);
         fake.sound.clear();
     }
 
