@@ -1,7 +1,7 @@
 #pragma once
 
 // The private-profile settings file, without Qt, so that the board writer
-// (helper/) reads and writes it with the same code as the game.
+// (tollivane-board/) reads and writes it with the same code as the game.
 
 #include <cstddef>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "platform/build_config.h"
 #include "platform/install_layout.h"
 #include "records/board_store.h"
-#include "records/board_writer.h"
+#include "records/board_entry.h"
 #include "window/components/color_button.h"
 
 #include <QDir>
