@@ -1,9 +1,12 @@
 // Tollivane: six flies race up a wall while two players bet on them.
 #include "platform/build_config.h"
+#include "platform/command_line.h"
 #include "platform/dialogs.h"
+#include "platform/display_check.h"
 #include "platform/font_configuration.h"
 #include "platform/install_layout.h"
 #include "platform/platform.h"
+#include "platform/player_data_folder.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
 #include "platform/system_clock.h"
@@ -12,10 +15,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     catchSessionEnd();
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    // Qt aborts when it cannot open its display: say so in one line instead.
+    if (!canOpenDisplay()) {
+        std::fputs("tollivane: cannot open a display (no X server or Wayland compositor answers)\n", stderr);
+        return 1;
+    }
+
     // Two slow steps that the first frame needs run on threads of their own
     // while Qt connects to the display and the window is built.
     std::future<void> fonts = startReadingFontConfiguration();
@@ -31,6 +44,13 @@ int main(int argc, char** argv)
     RealSystemClock clock;
     SoundModulePlayer sound;
     QtDialogs dialogs;
+    if (commandLine.inDataFolder) {
+        const QString failure = enterPlayerDataFolder();
+        if (!failure.isEmpty()) {
+            dialogs.error(failure);
+            return 1;
+        }
+    }
     const Platform platform { clock, sound, dialogs, QDir::currentPath(), QStringLiteral(TOLLIVANE_SETTINGS_DIR),
                               InstallLayout::ofRunningProgram().boardWriter() };
 

@@ -1,28 +1,24 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder, as a packager does, and checks the
 # installed tree: every file in its place, both validators content, the man
-# page clean, and the game started from the desktop entry's Exec line.
+# page clean, and the game started from the desktop entry's Exec line. Then
+# installs it once more moved by --prefix and checks that all of it moved.
 #
 # Run by CTest (the install test), which sets: BUILD_DIR, STAGE_DIR, APP_ID,
-# VERSION, BIN_DIR, DATA_ROOT, MAN_DIR, BOARD_DIR, SOUND_MODULE, and HELPER
-# and DRUMROLL (each empty when this build has none).
+# VERSION, PREFIX, BOARD_DIR, OWNERS_AT_INSTALL, SOURCE_DIR; BIN_DIR,
+# DATA_ROOT, MAN_DIR, SOUND_MODULE, and HELPER and DRUMROLL (each empty when
+# this build has none), all relative to the prefix.
 set -euo pipefail
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() {
-  echo "ok: $*"
-}
+# shellcheck source-path=SCRIPTDIR source=check_report.sh
+source "$(dirname "$0")/check_report.sh"
 need_file() {
   if [ -f "$1" ]; then pass "$2"; else fail "$2: $1 is missing"; fi
 }
 
 rm -rf "$STAGE_DIR"
 DESTDIR="$STAGE_DIR" cmake --install "$BUILD_DIR"
-staged() { echo "$STAGE_DIR$1"; }
+staged() { echo "$STAGE_DIR$PREFIX/$1"; }
 
 game="$(staged "$BIN_DIR")/tollivane"
 if [ -x "$game" ]; then pass "program"; else fail "program: $game is missing or not executable"; fi
@@ -58,6 +54,8 @@ grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainf
   fail "AppStream launchable is not $APP_ID.desktop"
 newest_release="$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)"
 [ "$newest_release" = "$VERSION" ] || fail "newest AppStream release is $newest_release, the project is $VERSION"
+package_version="$(sed -n '1s/^tollivane (\([^)]*\)).*/\1/p' "$SOURCE_DIR/debian/changelog")"
+[ "$package_version" = "$VERSION" ] || fail "debian/changelog's newest version is $package_version, the project is $VERSION"
 
 # Every hicolor size, each PNG really of its folder's size.
 icons="$(staged "$DATA_ROOT")/icons/hicolor"
@@ -78,10 +76,10 @@ if [ -n "$DRUMROLL" ]; then need_file "$(staged "$DRUMROLL")" "drumroll.wav"; fi
 need_file "$(staged "$SOUND_MODULE")" "sound module"
 
 # The board folder always; owner and modes only where this run could set them.
-board="$(staged "$BOARD_DIR")"
+board="$STAGE_DIR$BOARD_DIR"
 if [ -d "$board" ]; then pass "board folder"; else fail "board folder $board is missing"; fi
 granted=no
-if [ "$(id -u)" = 0 ] && getent group games >/dev/null; then granted=yes; fi
+if [ "$OWNERS_AT_INSTALL" = ON ] && [ "$(id -u)" = 0 ] && getent group games >/dev/null; then granted=yes; fi
 if [ -n "$HELPER" ]; then
   helper="$(staged "$HELPER")"
   if [ ! -f "$helper" ]; then
@@ -100,7 +98,7 @@ if [ "$granted" = yes ]; then
 fi
 
 # Start the game as the desktop does, from the Exec line, on a private X
-# server, in a folder of its own that already holds both lists (so no
+# server, with a data folder of its own that already holds both lists (so no
 # start-up report is shown). It is up once its window maps; SIGTERM then
 # closes it as its close box does, so it must exit 0.
 exec_line="$(field Exec)"
@@ -111,7 +109,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-touch "$work/flies.pkg" "$work/flies.pgk"
+mkdir -p "$work/data/tollivane"
+touch "$work/data/tollivane/flies.pkg" "$work/data/tollivane/flies.pgk"
 # shellcheck source=../scripts/x_server.sh
 source "$(dirname "$0")/../scripts/x_server.sh"
 x_server_up=yes
@@ -120,7 +119,7 @@ start_x_server "$work/xvfb.log" 2>"$work/x_server_error" || x_server_up=no
 start_and_close_game() {
   cd "$work"
   PATH="$(staged "$BIN_DIR"):$PATH"
-  export PATH
+  export PATH XDG_DATA_HOME="$work/data"
   unset QT_QPA_PLATFORM
   # Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name with
   # no terminating NUL, which the strict string checks take for an overflow.
@@ -141,6 +140,11 @@ start_and_close_game() {
     echo "the game closed with status $?"
     return 1
   fi
+  # Started from the menu, the lists stay in the player's data folder.
+  if [ -e "$work/flies.pkg" ] || [ -e "$work/flies.pgk" ]; then
+    echo "the lists were written to the folder the game was started from"
+    return 1
+  fi
 }
 if [ "$x_server_up" = no ]; then
   fail "$(cat "$work/x_server_error")"
@@ -150,8 +154,22 @@ else
   fail "the game started from the Exec line '$exec_line' did not run and close cleanly"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures install check(s) failed"
-  exit 1
+# Moved by --prefix, everything but the board folder lands under the new
+# prefix, and the man page names the folders where they landed.
+moved_prefix=/opt/tollivane-moved
+moved_stage="$STAGE_DIR-moved"
+rm -rf "$moved_stage"
+DESTDIR="$moved_stage" cmake --install "$BUILD_DIR" --prefix "$moved_prefix" >/dev/null
+outside="$(cd "$moved_stage" && find . ! -type d | sed 's/^\.//' |
+  grep -v -e "^$moved_prefix/" -e "^$BOARD_DIR/" || true)"
+if [ -z "$outside" ]; then
+  pass "--prefix $moved_prefix moves every file"
+else
+  fail "installed outside --prefix $moved_prefix: $outside"
 fi
-echo "installed tree is complete and valid"
+moved_man="$moved_stage$moved_prefix/$MAN_DIR/man6/tollivane.6"
+if [ -n "$HELPER" ] && ! groff -man -Tascii -rLL=2000n -P-cbou "$moved_man" 2>/dev/null | grep -qF "$moved_prefix/$HELPER"; then
+  fail "the moved man page does not name $moved_prefix/$HELPER"
+fi
+
+finish install "installed tree is complete and valid"

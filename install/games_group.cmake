@@ -8,7 +8,9 @@
 # install and a note of the commands to run as root.
 #
 # Set by the install(CODE) before this script: TOLLIVANE_INSTALLED_HELPER
-# (empty when the writer is not built) and TOLLIVANE_BOARD_DIR.
+# (relative to the install prefix; empty when the writer is not built) and
+# TOLLIVANE_BOARD_DIR. A package whose maintainer scripts do this instead
+# configures with TOLLIVANE_OWNERS_AT_INSTALL=OFF, which leaves this out.
 #
 # Under DESTDIR the same is done in the staging folder when run as root (as
 # under fakeroot), so that a package carries the owner and the modes.
@@ -38,7 +40,7 @@ function(note_skipped what commands)
 endfunction()
 
 if(TOLLIVANE_INSTALLED_HELPER)
-  set(helper "$ENV{DESTDIR}${TOLLIVANE_INSTALLED_HELPER}")
+  set(helper "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${TOLLIVANE_INSTALLED_HELPER}")
   if(can_grant)
     run_or_fail(chown games:games "${helper}")
     run_or_fail(chmod 6755 "${helper}")

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-// The sound player of the sound module (platform/sound/). Qt Multimedia and
-// the MP3 decoder bring some twenty libraries with them, so the game loads
+// The sound player of the sound module (platform/sound/). The sound server's
+// library and the MP3 decoder bring a dozen libraries with them, so the game loads
 // the module with its first sound rather than at start-up. Should the
 // module be missing, every sound is silent and one line on the standard
 // error says why.

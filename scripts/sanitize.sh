@@ -23,4 +23,5 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:supp
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+# The Debian package is built and checked once, by scripts/test.sh.
+ctest --output-on-failure -j "$(nproc)" -LE package

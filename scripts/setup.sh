@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6
-  libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev
+  qt6-base-dev libpulse-dev
+  libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev libxcb1-dev
   libgtest-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool pulseaudio pulseaudio-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base
 )
 

@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "platform/handler_guard.h"
+#include "window/accessibility.h"
 #include "window/game_style.h"
 
 TMainForm::TMainForm(const Platform& platform)
@@ -11,6 +12,7 @@ TMainForm::TMainForm(const Platform& platform)
     setObjectName("MainForm");
     setCaption("Tollivane-Spider is Sleeping");
     createControls();
+    makeAccessible(*this);
     bindEvents();
     runGuarded(sys.dialogs, [this] { FormCreate(); });
 }

@@ -1,5 +1,6 @@
 // A signal while the game starts, before its window exists: the game still
 // closes as its close box would, writing both lists.
+#include "common/catches_sigterm.h"
 #include "common/fake_platform.h"
 
 #include <QFile>
@@ -11,18 +12,6 @@
 #include <csignal>
 
 namespace {
-
-// Whether the process has a handler of its own for SIGTERM, from its status.
-bool catchesSigterm(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    return false;
-}
 
 struct SignalCase {
     const char* what;

@@ -15,7 +15,6 @@ TLMDShapeControl::TLMDShapeControl(Direction d, QWidget* parent) : QWidget(paren
 void TLMDShapeControl::setCaption(const QString& caption)
 {
     text = caption;
-    setAccessibleName(caption);
     redraw();
 }
 

@@ -9,8 +9,8 @@
 
 // The arrow shape: an arrow pointing right or left, filled with its brush
 // colour over a shadow of its own colour and depth, with its caption centred
-// in the caption font (the control's font). The caption is also its
-// accessible name.
+// in the caption font (the control's font). A screen reader knows it as a
+// button (window/accessibility.h).
 class TLMDShapeControl : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# Installs the Debian package on a new Debian 12 system (a minimal root made
+# by debootstrap) as a user would, with `apt install ./<deb>`, and checks that
+# apt pulled in everything the game needs: the game starts on an X server and
+# closes cleanly, a player enters a score through the board writer, and
+# `apt purge` leaves nothing of the package behind.
+#
+#   check_package.sh [<deb>]    without a .deb, builds one with scripts/package.sh
+#
+# Needs root (debootstrap, chroot) and a Debian mirror, taken from this
+# machine's apt sources; exits 77 (skipped) with the reason where it cannot
+# run. Works in build-package/root of the checkout, made anew each run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "installing a package on a new system needs root (debootstrap and chroot)"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
+done
+
+# The machine's own Debian 12 mirror and the suites it serves, as one-line
+# apt sources for the new system.
+sources="$(
+  {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+      awk '$1 == "deb" && $2 !~ /^\[/ && $3 ~ /^bookworm/ { print $1, $2, $3, "main" }'
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+      awk 'function flush() { if (types ~ /(^| )deb( |$)/ && keyring ~ /debian-archive-keyring/)
+                                for (i = 1; i <= n; i++) if (suite[i] ~ /^bookworm/) print "deb", uri, suite[i], "main"
+                              types = uri = keyring = ""; n = 0 }
+           /^[ \t]*$/ { flush(); next }
+           $1 == "Types:" { types = $0 }
+           $1 == "URIs:" { uri = $2 }
+           $1 == "Suites:" { n = split(substr($0, index($0, $2)), suite, " ") }
+           $1 == "Signed-By:" { keyring = $0 }
+           END { flush() }'
+  } | sort -u
+)"
+mirror="$(awk '$3 == "bookworm" { print $2; exit }' <<<"$sources")"
+[ -n "$mirror" ] || skip "no Debian 12 (bookworm) mirror in this machine's apt sources"
+
+if ! command -v debootstrap >/dev/null; then
+  apt-get -o DPkg::Lock::Timeout=600 update -q >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+    --no-install-recommends debootstrap >/dev/null || skip "debootstrap is missing and could not be installed"
+fi
+
+work="$root/build-package"
+mkdir -p "$work"
+deb="${1:-}"
+if [ -z "$deb" ]; then
+  echo "== bash scripts/package.sh (its output in $work/package.log)"
+  if ! deb="$(bash "$root/scripts/package.sh" 2>"$work/package.log" | tail -n 1)"; then
+    tail -n 40 "$work/package.log"
+    echo "FAIL: scripts/package.sh"
+    exit 1
+  fi
+  grep -E '^[EWI]: ' "$work/package.log" || true # lintian's verdicts
+fi
+[ -f "$deb" ] || { echo "FAIL: no package at '$deb'"; exit 1; }
+
+system="$work/root"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if mountpoint -q "$system/proc"; then umount "$system/proc"; fi
+}
+trap cleanup EXIT
+if [ -d "$system" ]; then
+  if mountpoint -q "$system/proc"; then umount "$system/proc"; fi
+  rm -rf --one-file-system "$system"
+fi
+
+# shellcheck source-path=SCRIPTDIR source=check_report.sh
+source "$(dirname "$0")/check_report.sh"
+inside() { chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 "$@"; }
+player=(chroot --userspec=player:player "$system" /usr/bin/env -i HOME=/home/player
+  PATH=/usr/local/bin:/usr/bin:/bin:/usr/games XDG_RUNTIME_DIR=/tmp/runtime-player)
+as_player() { "${player[@]}" "$@"; }
+apt_inside() { inside DEBIAN_FRONTEND=noninteractive apt-get -q -y "$@"; }
+
+echo "== a new Debian 12 system from $mirror"
+debootstrap --variant=minbase bookworm "$system" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  { tail -n 20 "$work/debootstrap.log"; echo "FAIL: debootstrap"; exit 1; }
+echo "$sources" >"$system/etc/apt/sources.list"
+mount -t proc proc "$system/proc"
+apt_inside update >/dev/null
+inside useradd --create-home player
+inside install -d -o player -g player -m 0700 /tmp/runtime-player
+cp "$deb" "$system/tmp/"
+package="/tmp/$(basename "$deb")"
+
+writer=/usr/lib/games/tollivane/tollivane-board
+board=/var/games/tollivane
+
+# Every path of the system but the users' own files, the logs and the
+# caches, with its type, mode and owner; dpkg's own records are checked
+# through dpkg.
+snapshot() {
+  inside find / -xdev \( -path /proc -o -path /dev -o -path /tmp -o -path /home -o -path /root \
+    -o -path /var/log -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg \) -prune \
+    -o -printf '%p %y %m %u:%g\n' | sort
+}
+
+echo "== apt install ./$(basename "$deb")"
+if apt_inside install "$package" >"$work/install.log" 2>&1; then
+  pass "apt installs the package and what it needs ($(grep -c '^Setting up' "$work/install.log") packages set up)"
+else
+  tail -n 30 "$work/install.log"
+  fail "apt install"
+fi
+for needed in fonts-liberation2 qt6-wayland; do
+  if inside dpkg-query -W -f='${Status}' "$needed" 2>/dev/null | grep -q "install ok installed"; then
+    pass "$needed installed with the game"
+  else
+    fail "$needed was not installed with the game"
+  fi
+done
+owned_files="$(inside dpkg-query -L tollivane)"
+sound_module="$(grep '/tollivane-sound\.so$' <<<"$owned_files")"
+for program in /usr/games/tollivane "$writer" "$sound_module"; do
+  unresolved="$(inside ldd "$program" 2>&1 | grep 'not found' || true)"
+  if [ -z "$unresolved" ]; then pass "every library of $program is there"; else fail "$program lacks: $unresolved"; fi
+done
+
+expect_modes() {
+  local got
+  got="$(inside stat -c '%U:%G %a' "$2" 2>&1)"
+  if [ "$got" = "$3" ]; then pass "$1 $3"; else fail "$1 is $got, not $3"; fi
+}
+expect_modes "board writer" "$writer" "games:games 6755"
+expect_modes "board folder" "$board" "games:games 755"
+expect_modes "board lock" "$board/fq33.lock" "games:games 660"
+
+# The game as a player starts it from the menu's command, on an X server of
+# its own, with both lists in place so that no first-run report is shown. It
+# is up once its window maps; SIGTERM closes it as its close box does.
+start_game() {
+  local display_fifo="$work/display"
+  rm -f "$display_fifo"
+  mkfifo "$display_fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_fifo" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  local display
+  read -r display <"$display_fifo" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; return 1; }
+  as_player sh -c 'cd && touch flies.pkg flies.pgk'
+  local exec_line
+  exec_line="$(sed -n 's/^Exec=//p' "$system/usr/share/applications/io.github.tollivane.Tollivane.desktop")"
+  # shellcheck disable=SC2086 # the Exec line is split into words, as the desktop does
+  # exec all the way down, so that $! is the game itself
+  (exec "${player[@]}" DISPLAY=":$display" sh -c 'cd && exec "$@"' sh $exec_line) 2>"$work/game.err" &
+  local game=$! shown=no
+  for _ in $(seq 150); do
+    if DISPLAY=":$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then
+      shown=yes
+      break
+    fi
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$shown" = yes ] || echo "no window within 15 s"
+  kill -TERM "$game" 2>/dev/null || true
+  local status=0
+  wait "$game" || status=$?
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  [ -s "$work/game.err" ] && sed 's/^/  game: /' "$work/game.err"
+  [ "$shown" = yes ] && [ "$status" -eq 0 ]
+}
+if start_game; then pass "the game starts from its desktop entry as a player and closes cleanly"; else fail "the game did not start and close cleanly"; fi
+
+# The one write a player makes to the shared folder.
+if as_player "$writer" 12345 PLAYER 10 && inside grep -rq PLAYER "$board"; then
+  pass "a player's score entered through the board writer"
+else
+  fail "the board writer did not enter a player's score: $(inside ls -la "$board" 2>&1)"
+fi
+
+purge_and_check() {
+  if ! apt_inside purge tollivane >"$work/purge.log" 2>&1; then
+    tail -n 20 "$work/purge.log"
+    fail "apt purge"
+  fi
+  local status
+  status="$(inside dpkg-query -W -f='${db:Status-Abbrev}' tollivane 2>/dev/null || true)"
+  case "$status" in "" | un* | pn*) ;; *) fail "dpkg still has the package as '$status' after purge" ;; esac
+  if inside dpkg-statoverride --list "$writer" >/dev/null; then fail "the writer's owner and mode outlive the purge"; fi
+  local left
+  left="$(while read -r path; do
+    if [ -e "$system$path" ] && ! [ -d "$system$path" ]; then echo "$path"; fi
+  done <<<"$owned_files")"
+  # No package of a new system has /var/games: the game made it, and takes it away.
+  for folder in "$board" /var/games /usr/lib/games/tollivane /usr/share/games/tollivane /usr/share/doc/tollivane; do
+    if [ -e "$system$folder" ]; then left+=" $folder"; fi
+  done
+  if [ -n "${left// /}" ]; then fail "left after purge: $left"; else pass "apt purge removes every file, the board and the writer's mode"; fi
+}
+echo "== apt purge tollivane"
+purge_and_check
+# The system as it is with the game's dependencies but not the game: a
+# second install, a game and a purge must bring it back exactly.
+after_purge="$(snapshot)"
+echo "== apt install ./$(basename "$deb") again on the same system, a game, apt remove and apt purge"
+if apt_inside install "$package" >"$work/install-again.log" 2>&1; then
+  pass "installed again"
+else
+  tail -n 30 "$work/install-again.log"
+  fail "apt install, the second time"
+fi
+start_game || fail "the game did not start, the second time"
+as_player "$writer" 23456 SECOND 10 || fail "the board writer did not enter a score, the second time"
+# Removed but not purged, the game keeps its board for a later install.
+apt_inside remove tollivane >"$work/remove.log" 2>&1 || { tail -n 20 "$work/remove.log"; fail "apt remove"; }
+if inside grep -rq SECOND "$board" && inside dpkg-statoverride --list "$writer" >/dev/null; then
+  pass "apt remove keeps the board and the writer's owner and mode"
+else
+  fail "apt remove took the board or the writer's owner and mode away"
+fi
+purge_and_check
+changed="$(diff <(echo "$after_purge") <(snapshot) || true)"
+if [ -z "$changed" ]; then
+  pass "the system after install, a game and purge is as it was before the install"
+else
+  fail "install, a game and purge changed the system:"
+  echo "$changed" | head -n 40
+fi
+finish package "the package installs on a new Debian 12 system with everything it needs, runs, and purges clean"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The player's own folder for the games and names lists when the game is
+// started from the desktop: $XDG_DATA_HOME/tollivane, or
+// ~/.local/share/tollivane when XDG_DATA_HOME is unset or not an absolute
+// path (as the XDG base directory rules say).
+QString playerDataFolder();
+
+// Makes the folder when it is missing and makes it the working folder.
+// On failure returns a message for the player and changes nothing.
+QString enterPlayerDataFolder();

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A screen reader's view of the game: the window read over AT-SPI on a real
+# X server, and a race followed by its announcements (read_the_window.py).
+#   screen_reader.sh <tollivane>
+# Exits 77 (skipped) where the accessibility bus or pyatspi is missing.
+set -euo pipefail
+game="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ ! -x "$launcher" ] || ! /usr/bin/python3 -c "import pyatspi" 2>/dev/null; then
+  echo "SKIP: no AT-SPI bus launcher or no python3-pyatspi"
+  exit 77
+fi
+
+work="$(mktemp -d)"
+x_pid=""
+cleanup() {
+  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+x_pid=$!
+read -r display <"$work/display" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+export DISPLAY=":$display" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset QT_QPA_PLATFORM
+# Lists already there, so that no start-up report waits for an answer.
+touch "$work/flies.pkg" "$work/flies.pgk"
+
+# shellcheck disable=SC2016 # expanded by the inner shell
+dbus-run-session -- bash -c '
+  set -euo pipefail
+  "$0" --launch-immediately >/dev/null 2>&1 &
+  bus=$!
+  (cd "$1" && exec "$2") >"$1/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$1/game.log")"; kill "$game" "$bus"; exit 1; }
+  xdotool windowfocus --sync "$window"
+  status=0
+  /usr/bin/python3 "$3" || status=$?
+  kill -TERM "$game"
+  wait "$game" || { echo "FAIL: the game did not end cleanly"; status=1; }
+  kill "$bus" 2>/dev/null || true
+  exit "$status"
+' "$launcher" "$work" "$game" "$here/read_the_window.py" 2> >(grep -v "Failed to set fd limit" >&2)
+echo "The window reads as a screen reader needs, and a race announces itself."
