@@ -54,6 +54,7 @@ grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainf
   fail "AppStream launchable is not $APP_ID.desktop"
 newest_release="$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)"
 [ "$newest_release" = "$VERSION" ] || fail "newest AppStream release is $newest_release, the project is $VERSION"
+grep -q "^\.TH TOLLIVANE 6 .* \"Tollivane $VERSION\"" "$man_page" || fail "the man page does not name version $VERSION"
 package_version="$(sed -n '1s/^tollivane (\([^)]*\)).*/\1/p' "$SOURCE_DIR/debian/changelog")"
 [ "$package_version" = "$VERSION" ] || fail "debian/changelog's newest version is $package_version, the project is $VERSION"
 

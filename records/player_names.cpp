@@ -4,6 +4,7 @@
 
 #include "window/main_form.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -75,11 +76,11 @@ void TMainForm::NamesClick(int index)
     Names->setCurrentIndex(0);
 }
 
-// Delete removes the selected stored name; the edit part keeps its text and
-// still gets the key.
+// Delete removes the selected stored name (in the open list, the one
+// highlighted); the edit part keeps its text and still gets the key.
 void TMainForm::NamesKeyDown(int key)
 {
-    const int selected = Names->currentIndex();
+    const int selected = Names->view()->isVisible() ? Names->view()->currentIndex().row() : Names->currentIndex();
     if (key != Qt::Key_Delete || selected < 0)
         return;
     const QString shown = Names->currentText();

@@ -1,11 +1,13 @@
 #include "window/game_style.h"
 
 #include "window/colours.h"
+#include "window/components/bevel.h"
 #include "window/fonts.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStyleOption>
 
 namespace {
@@ -22,27 +24,84 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
-    // An etched line, shadow over highlight. (Fusion draws this frame from a
-    // picture, and reading it would load every image format plugin.)
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
+    // A disabled radio button's or check box's caption is embossed, whatever
+    // its own colour: the shadow colour over a highlight copy one pixel right
+    // and down.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
     {
-        if (element != PE_FrameGroupBox) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool caption = element == CE_RadioButtonLabel || element == CE_CheckBoxLabel;
+        const auto* label = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!caption || !label || (option->state & State_Enabled)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        const QRect frame = option->rect.adjusted(0, 0, -2, -2);
+        QStyleOptionButton copy = *label;
+        copy.rect.translate(1, 1);
+        copy.palette.setColor(QPalette::Disabled, QPalette::WindowText, colours::buttonHighlight);
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+        copy.rect = label->rect;
+        copy.palette.setColor(QPalette::Disabled, QPalette::WindowText, colours::buttonShadow);
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+    }
+
+    // A group box as the Windows toolkit draws one: an etched frame whose top
+    // line runs through the middle of the caption, and the caption inset on
+    // it, the line broken around it with a small gap.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox))
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const QFontMetrics metrics = box->fontMetrics;
+        const int textHeight = metrics.height();
+        const QRect r = box->rect;
+        switch (sub) {
+        case SC_GroupBoxLabel:
+            return QRect(r.left() + kCaptionInset, r.top(),
+                         metrics.size(Qt::TextShowMnemonic, box->text).width(), textHeight);
+        case SC_GroupBoxFrame:
+            return r.adjusted(0, textHeight / 2 - 1, 0, 0);
+        case SC_GroupBoxContents:
+            return r.adjusted(2, textHeight, -2, -2);
+        default:
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect label = subControlRect(control, option, SC_GroupBoxLabel, widget);
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(colours::buttonHighlight);
-        painter->drawRect(frame.translated(1, 1));
-        painter->setPen(colours::buttonShadow);
-        painter->drawRect(frame);
+        if (!box->text.isEmpty())
+            painter->setClipRegion(QRegion(box->rect) - label.adjusted(-kCaptionGap, 0, kCaptionGap, 0));
+        drawEtchedFrame(*painter, subControlRect(control, option, SC_GroupBoxFrame, widget));
         painter->restore();
+        drawItemText(painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
+                     box->state & State_Enabled, box->text, QPalette::WindowText);
     }
 
 private:
+    static constexpr int kCaptionInset = 8;
+    static constexpr int kCaptionGap = 2;
+
+    // Shadow over highlight, each a line of one 96-dpi pixel, so that it
+    // scales with the rest of the window. (Fusion draws this frame from a
+    // picture, and reading it would load every image format plugin.)
+    static void drawEtchedFrame(QPainter& painter, const QRect& r)
+    {
+        const QRect shadow = r.adjusted(0, 0, -1, -1);
+        drawBevel(painter, shadow.translated(1, 1), 1, colours::buttonHighlight, colours::buttonHighlight);
+        drawBevel(painter, shadow, 1, colours::buttonShadow, colours::buttonShadow);
+    }
+
     int hintDelay = -1; // until start-up sets it, Qt's own
 };
 

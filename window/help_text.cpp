@@ -1,11 +1,13 @@
 #include "window/help_text.h"
 
+#include "platform/build_config.h"
+
 QStringList helpText()
 {
     return {
         "&s20;Tollivane",
         "Version",
-        "2.0",
+        QStringLiteral(TOLLIVANE_VERSION),
         "Written by",
         "The Tollivane developers",
         "Made with Qt for the Linux desktop",

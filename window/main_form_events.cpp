@@ -1,10 +1,11 @@
 // Binds every event of the window to its handler, each through the guard,
-// and sets the tab order.
+// makes the accelerators act at once, and sets the tab order.
 #include "window/main_form.h"
 
 #include "platform/game_timer.h"
 #include "platform/handler_guard.h"
 #include "records/name_box.h"
+#include "window/accelerators.h"
 #include "window/event_hook.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
@@ -12,10 +13,13 @@
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
 
+#include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -23,15 +27,22 @@
 
 namespace {
 
-// A radio group offers one tab stop: the selected button.
+void tabStopOnSelected(QButtonGroup* group)
+{
+    for (QAbstractButton* button : group->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// A radio group offers one tab stop: the selected button. (Qt moves the stop
+// to whichever button takes the focus, also one that is not selected, as
+// when the pointer is pressed on it and leaves before the release.)
 void keepTabStopOnSelected(QRadioButton* button)
 {
     QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
-        if (!checked)
-            return;
-        for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
+        if (checked)
+            tabStopOnSelected(button->group());
     });
+    new EventHook(button, QEvent::FocusOut, [button](QEvent*) { tabStopOnSelected(button->group()); });
 }
 
 // The focus leaving an edit for another control of the window; a menu or
@@ -57,14 +68,21 @@ void TMainForm::bindEvents()
     auto onClick = [&](auto* sender, auto signal, void (TMainForm::*handler)()) {
         connectGuarded(d, sender, signal, this, [this, handler] { (this->*handler)(); });
     };
+    // A click that arrives when its button has been disabled meanwhile does nothing.
+    auto onButtonClick = [&](QAbstractButton* button, void (TMainForm::*handler)()) {
+        connectGuarded(d, button, &QAbstractButton::clicked, this, [this, button, handler] {
+            if (button->isEnabled())
+                (this->*handler)();
+        });
+    };
     auto onEvent = [&](QObject* watched, QEvent::Type type, std::function<void(QEvent*)> handler) {
         new EventHook(watched, type, [&d, handler](QEvent* e) { runGuarded(d, [&] { handler(e); }); });
     };
 
     onClick(Timer1, &QTimer::timeout, &TMainForm::Timer1Timer);
     onClick(timespider, &QTimer::timeout, &TMainForm::timespiderTimer);
-    onClick(starter, &TSpeedButton::clicked, &TMainForm::starterClick);
-    onClick(reset, &TSpeedButton::clicked, &TMainForm::resetClick);
+    onButtonClick(starter, &TMainForm::starterClick);
+    onButtonClick(reset, &TMainForm::resetClick);
     onSelected(R1, &TMainForm::R1Click);
     onSelected(R2, &TMainForm::R2Click);
     onSelected(R3, &TMainForm::R3Click);
@@ -75,7 +93,7 @@ void TMainForm::bindEvents()
     onClick(addscore, &TGradLabel::clicked, &TMainForm::addscoreClick);
     onClick(playcomp, &QCheckBox::toggled, &TMainForm::playcompClick);
     onClick(spiderbox, &QCheckBox::toggled, &TMainForm::spiderboxClick);
-    onClick(addthis, &TColorButton::clicked, &TMainForm::addthisClick);
+    onButtonClick(addthis, &TMainForm::addthisClick);
     makeNameBox(P1edit);
     makeNameBox(P2edit);
     onEvent(P1edit, QEvent::MouseButtonPress, [this](QEvent*) { P1editClick(); });
@@ -89,14 +107,14 @@ void TMainForm::bindEvents()
             P2editExit();
     });
     connectGuarded(d, Names, &QComboBox::activated, this, [this] { NamesClick(Names->currentIndex()); });
-    for (QObject* keyTarget : { static_cast<QObject*>(Names), static_cast<QObject*>(Names->lineEdit()) })
+    for (QObject* keyTarget : std::initializer_list<QObject*> { Names, Names->lineEdit(), Names->view() })
         onEvent(keyTarget, QEvent::KeyPress, [this](QEvent* e) { NamesKeyDown(static_cast<QKeyEvent*>(e)->key()); });
     onClick(L1, &TLMDShapeControl::clicked, &TMainForm::L2Click);
     onClick(L2, &TLMDShapeControl::clicked, &TMainForm::L2Click);
-    onClick(sound, &TSpeedButton::clicked, &TMainForm::soundClick);
-    onClick(showres, &TSpeedButton::clicked, &TMainForm::showresClick);
-    onClick(hfame, &TSpeedButton::clicked, &TMainForm::hfameClick);
-    onClick(helpbutton, &TSpeedButton::clicked, &TMainForm::helpbuttonClick);
+    onButtonClick(sound, &TMainForm::soundClick);
+    onButtonClick(showres, &TMainForm::showresClick);
+    onButtonClick(hfame, &TMainForm::hfameClick);
+    onButtonClick(helpbutton, &TMainForm::helpbuttonClick);
     onClick(confok, &TGradLabel::clicked, &TMainForm::confokClick);
     onClick(oklabel, &TGradLabel::clicked, &TMainForm::oklabelClick);
     onSelected(many1, &TMainForm::many1Click);
@@ -106,10 +124,17 @@ void TMainForm::bindEvents()
     onSelected(many5, &TMainForm::many5Click);
     onSelected(many6, &TMainForm::many6Click);
     onSelected(many7, &TMainForm::many7Click);
+    for (QAbstractButton* button : client()->findChildren<QAbstractButton*>())
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            clickAtOnceByAccelerator(button);
+    for (QLineEdit* box : client()->findChildren<QLineEdit*>())
+        typeNothingWithAlt(box);
+    for (QAbstractItemView* list : client()->findChildren<QAbstractItemView*>())
+        typeNothingWithAlt(list);
     for (QRadioButton* button : { flyslow, flymedium, Flyfast, sounds, RadioButton1 })
         keepTabStopOnSelected(button);
-    for (QRadioButton* button : client()->findChildren<QRadioButton*>())
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QButtonGroup* group : client()->findChildren<QButtonGroup*>())
+        tabStopOnSelected(group);
 
     const QList<QWidget*> tabOrder {
         ed1, ed2, ed3, ed4, ed5, ed6, Names,

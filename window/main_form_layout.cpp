@@ -8,6 +8,7 @@
 #include "window/main_form.h"
 
 #include "window/colours.h"
+#include "window/event_hook.h"
 #include "window/fonts.h"
 #include "window/game_pictures.h"
 #include "window/help_text.h"
@@ -28,6 +29,8 @@
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
 
+#include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,6 +38,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -95,6 +100,16 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const cha
     return button;
 }
 
+// The buttons of one radio group exclude each other and no others. (Qt's
+// automatic grouping would take in every radio button below the parent,
+// those inside its group boxes too.)
+void radioGroup(QWidget* parent, std::initializer_list<QRadioButton*> buttons)
+{
+    auto* group = new QButtonGroup(parent);
+    for (QRadioButton* button : buttons)
+        group->addButton(button);
+}
+
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
     auto* box = place<QGroupBox>(parent, name, geometry);
@@ -146,6 +161,30 @@ QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint
     pal.setColor(QPalette::Text, colours::black);
     edit->setPalette(pal);
     return edit;
+}
+
+// The open list of a drop-down box is made as wide as its longest item, so
+// that long names show whole, within the screen; never narrower than the box.
+void fitOpenListToItems(QComboBox* box)
+{
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list->window();
+    new EventHook(popup, QEvent::Show, [box, list, popup](QEvent*) {
+        const int scrollBar = box->count() > box->maxVisibleItems()
+            ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+        const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar
+            + (popup->width() - list->width());
+        if (needed <= popup->width())
+            return;
+        QRect place = popup->geometry();
+        place.setWidth(needed);
+        const QRect screen = popup->screen()->availableGeometry();
+        if (place.right() > screen.right())
+            place.moveRight(screen.right());
+        if (place.left() < screen.left())
+            place.moveLeft(screen.left());
+        popup->setGeometry(place.intersected(screen));
+    });
 }
 
 } // namespace
@@ -224,11 +263,13 @@ void TMainForm::createControls()
     R3 = radio(GroupBox5, "R3", QRect(8, 57, 41, 25), "&3");
     R1 = radio(GroupBox5, "R1", QRect(8, 32, 41, 18), "&1");
     R5 = radio(GroupBox5, "R5", QRect(8, 96, 41, 18), "&5");
+    radioGroup(GroupBox5, { R3, R1, R5 });
     GroupBox6 = groupBox(NewPanel1, "GroupBox6", QRect(16, 152, 57, 129), "P2");
     GroupBox6->setToolTip(hintText("Player2 Chooses\r\nFly Here"));
     R2 = radio(GroupBox6, "R2", QRect(8, 32, 41, 18), "&2");
     R4 = radio(GroupBox6, "R4", QRect(8, 64, 41, 18), "&4");
     R6 = radio(GroupBox6, "R6", QRect(8, 96, 41, 18), "&6");
+    radioGroup(GroupBox6, { R2, R4, R6 });
 
     // The games panel.
     respanel = place<TNewPanel>(form, "respanel", QRect(0, 54, 896, 539));
@@ -269,6 +310,7 @@ void TMainForm::createControls()
     Names->setFont(gameFont(Face::ArialBlack, 15));
     Names->setToolTip("Stored Names");
     Names->setEditText("NameList");
+    fitOpenListToItems(Names);
 
     // The top bar.
     Panel1 = bar(form, "Panel1", 0, colours::yellow);
@@ -298,6 +340,7 @@ void TMainForm::createControls()
     flyslow = radio(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
     flymedium = radio(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
     Flyfast = radio(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
+    radioGroup(confpan, { flyslow, flymedium, Flyfast });
     flymedium->setChecked(true);
     GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");
     spiderbox = place<QCheckBox>(GroupBox1, "spiderbox", QRect(12, 66, 165, 25));
@@ -305,6 +348,7 @@ void TMainForm::createControls()
     GroupBox2 = groupBox(confpan, "GroupBox2", QRect(20, 204, 185, 133), "Sounds");
     sounds = radio(GroupBox2, "sounds", QRect(12, 44, 145, 17), "sounds On");
     RadioButton1 = radio(GroupBox2, "RadioButton1", QRect(12, 88, 145, 17), "sounds Off");
+    radioGroup(GroupBox2, { sounds, RadioButton1 });
     GroupBox7 = groupBox(confpan, "GroupBox7", QRect(216, 24, 185, 164), "Play Computer");
     playcomp = place<QCheckBox>(GroupBox7, "playcomp", QRect(16, 72, 97, 25));
     playcomp->setText("Play");
@@ -317,6 +361,7 @@ void TMainForm::createControls()
     QRadioButton** raceButtons[] = { &many1, &many2, &many3, &many4, &many5, &many6, &many7 };
     for (int i = 0; i < 7; ++i)
         *raceButtons[i] = radio(GroupBox8, raceNames[i], QRect(16, raceTops[i], 113, 17), raceCaptions[i]);
+    radioGroup(GroupBox8, { many1, many2, many3, many4, many5, many6, many7 });
     for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
                                                         spiderbox, GroupBox2 })
         w->setFont(black19);
@@ -371,17 +416,19 @@ void TMainForm::createBoardPanelControls()
     namelabel = outlineLabel(toptotals, "namelabel", QRect(244, 61, 113, 41), "Name", arial32);
     racelabel = outlineLabel(toptotals, "racelabel", QRect(568, 61, 113, 41), "Races", arial32);
     TsLabel = outlineLabel(toptotals, "TsLabel", QRect(239, 9, 185, 41), "Top Scores", arial32);
-    oklabel = outlineLabel(toptotals, "oklabel", QRect(geometry::kOkLabelOutOfSight, 369, 113, 41), "OK",
-                           gameFont(Face::Arial, 32, Bold | Underline));
-    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 
-    // The help box covers the board's headings and lines while it is shown.
+    // The help box covers the board's headings and lines while it is shown,
+    // but not the OK label, which closes the board after Update.
     helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
     helper->setFont(gameFont(Face::ArialBlack, 16, Bold));
     helper->setFontColor(colours::black);
     helper->setBackground(colours::white);
+    helper->setFrameColor(colours::white);
     helper->setLines(helpText());
     helper->hide();
+    oklabel = outlineLabel(toptotals, "oklabel", QRect(geometry::kOkLabelOutOfSight, 369, 113, 41), "OK",
+                           gameFont(Face::Arial, 32, Bold | Underline));
+    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 
     addthis = place<TColorButton>(toptotals, "addthis", QRect(10, 420, 685, 29));
     addthis->setText("UpDate");

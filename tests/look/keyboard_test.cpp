@@ -1,11 +1,13 @@
-// The keyboard: the tab order with no panel open, and the Alt accelerators
-// of the command bar's speed buttons, which work only while enabled.
+// The keyboard: the tab order with each panel open, and the Alt
+// accelerators, which act only on enabled buttons, in the order of their
+// keys, and never type into a box.
 #include "common/shown_window.h"
 
 #include "platform/game_timer.h"
 #include "window/components/align_edit.h"
 #include "window/components/grad_label.h"
 #include "window/components/panel.h"
+#include "window/components/picture.h"
 #include "window/components/speed_button.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -44,10 +47,77 @@ TEST_F(Keyboard, TabStopsOnTheFlyEachPlayerHasChosen)
     EXPECT_EQ(tabFrom(form->Names, 5), QStringList({ "P1edit", "P2edit", "R5", "R4", "ed1" }));
 }
 
+TEST_F(Keyboard, TabStopsOnTheChosenFlyAfterAnotherOneHadTheFocus)
+{
+    form->R3->setFocus(Qt::MouseFocusReason); // pressed, and the pointer left it before the release
+    ASSERT_TRUE(form->R1->isChecked());
+    EXPECT_EQ(tabFrom(form->Names, 3), QStringList({ "P1edit", "P2edit", "R1" }));
+}
+
 TEST_F(Keyboard, TabGoesOnThroughTheCountersToNames)
 {
     EXPECT_EQ(tabFrom(form->ed1, 6), QStringList({ "ed2", "ed3", "ed4", "ed5", "ed6", "Names" }));
 }
+
+struct TabCase {
+    const char* name;
+    std::function<void(TMainForm&)> open; // the panels open and the choices made
+    QStringList stops;                    // every stop from ed1 on, once round
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class TabOrder : public Keyboard, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrder, GoesOnceRoundTheWindowsTabStops)
+{
+    GetParam().open(*form);
+    const QStringList stops = GetParam().stops;
+    QStringList expected = stops.mid(1);
+    expected << stops.first();
+    EXPECT_EQ(tabFrom(form->ed1, int(stops.size())), expected);
+}
+
+const QStringList kCounters { "ed1", "ed2", "ed3", "ed4", "ed5", "ed6", "Names" };
+const QStringList kNamesAndFlies { "P1edit", "P2edit", "R1", "R2" };
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, TabOrder,
+    ::testing::Values(
+        TabCase { "NoPanel", [](TMainForm&) {}, kCounters + kNamesAndFlies },
+        TabCase { "Configuration", [](TMainForm& f) { f.soundClick(); },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1" }
+                      + kNamesAndFlies },
+        TabCase { "ConfigurationWithOtherChoices",
+                  [](TMainForm& f) {
+                      f.soundClick();
+                      f.Flyfast->setChecked(true);
+                      f.RadioButton1->setChecked(true);
+                      f.many6->setChecked(true);
+                      f.R5->setChecked(true);
+                      f.R4->setChecked(true);
+                  },
+                  kCounters + QStringList { "Flyfast", "spiderbox", "RadioButton1", "playcomp", "racefix", "many6",
+                                            "P1edit", "P2edit", "R5", "R4" } },
+        TabCase { "ConfigurationLocked",
+                  [](TMainForm& f) {
+                      f.soundClick();
+                      f.confokClick();
+                      f.soundClick();
+                  },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp" } + kNamesAndFlies },
+        TabCase { "Board", [](TMainForm& f) { f.hfameClick(); }, kCounters + QStringList { "addthis" } + kNamesAndFlies },
+        TabCase { "BoardOverConfiguration",
+                  [](TMainForm& f) {
+                      f.soundClick();
+                      f.hfameClick();
+                  },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1", "addthis" }
+                      + kNamesAndFlies },
+        TabCase { "Help", [](TMainForm& f) { f.helpbuttonClick(); }, kCounters + kNamesAndFlies },
+        TabCase { "Games", [](TMainForm& f) { f.showresClick(); },
+                  kCounters + kNamesAndFlies + QStringList { "listgames" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Accelerator {
     Qt::Key key;
@@ -61,7 +131,8 @@ protected:
     void pressAltKey() { QTest::keyClick(QApplication::focusWidget(), GetParam().key, Qt::AltModifier); }
 };
 
-// An accelerator clicks its button through animateClick, about 100 ms later.
+// An accelerator clicks its button as its key goes down; a second is the
+// most a loaded machine may take to deliver the key.
 constexpr int kClickArrivesWithinMs = 1000;
 
 TEST_P(AcceleratorKey, ClicksItsSpeedButtonOnlyWhileEnabled)
@@ -108,5 +179,81 @@ TEST_F(Keyboard, AltSStartsARaceAndTheStartedRaceDisablesIt)
     QTest::qWait(300);
     EXPECT_EQ(form->racecap->caption(), "1");
 }
+
+// Keys sent back to back, as a quick hand or `xdotool key --delay 20` sends them.
+TEST_F(Keyboard, AltSThenAltRLeavesTheStartedRaceRunning)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    form->Timer1->stop();
+    QTest::qWait(300);
+    EXPECT_TRUE(form->racing);
+    EXPECT_EQ(form->racecap->caption(), "1");
+    for (const QByteArray& played : fake.sound.images)
+        EXPECT_NE(cueIndexOf(*form, played), 0) << "Reset ran during the race";
+}
+
+TEST_F(Keyboard, AltSThenAlt3LeavesPlayer1OnTheFlyChosenBeforeStart)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::AltModifier);
+    form->Timer1->stop();
+    QTest::qWait(300);
+    EXPECT_TRUE(form->R1->isChecked());
+    EXPECT_FALSE(form->R3->isChecked());
+    EXPECT_EQ(form->P1flycap->caption(), "1");
+}
+
+// A click already on its way (a button pressed by its accelerator is
+// clicked a moment later) finds its button disabled.
+TEST_F(Keyboard, ClickArrivingAfterItsButtonWasDisabledRunsNothing)
+{
+    form->reset->animateClick();
+    form->reset->setEnabled(false);
+    form->starter->animateClick();
+    form->starter->setEnabled(false);
+    QTest::qWait(300);
+    EXPECT_EQ(form->fly1->y(), 564) << "Reset ran";
+    EXPECT_EQ(form->racecap->caption(), "0") << "Start ran";
+    EXPECT_TRUE(fake.sound.images.isEmpty());
+}
+
+struct TypedKey {
+    const char* name;
+    QWidget* (*box)(TMainForm&);
+    char key;
+    Qt::KeyboardModifiers modifiers;
+    QString expected;
+};
+
+void PrintTo(const TypedKey& c, std::ostream* os) { *os << c.name; }
+
+class AltKeys : public Keyboard, public ::testing::WithParamInterface<TypedKey> {};
+
+TEST_P(AltKeys, TypeOnlyWithoutAlt)
+{
+    form->starterClick(); // Reset is disabled while the race runs
+    form->Timer1->stop();
+    form->P1edit->setText("ANNE");
+    QWidget* box = GetParam().box(*form);
+    box->setFocus();
+    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+    ASSERT_TRUE(edit);
+    edit->end(false);
+    QTest::keyClick(box, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(edit->text(), GetParam().expected);
+}
+
+QWidget* namesBox(TMainForm& f) { return f.Names->lineEdit(); }
+QWidget* player1Box(TMainForm& f) { return f.P1edit; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, AltKeys,
+    ::testing::Values(TypedKey { "DisabledResetInNames", namesBox, 'r', Qt::AltModifier, "NameList" },
+                      TypedKey { "DisabledResetInANameBox", player1Box, 'r', Qt::AltModifier, "ANNE" },
+                      TypedKey { "NoAcceleratorAtAll", player1Box, 'x', Qt::AltModifier, "ANNE" },
+                      TypedKey { "AltGr", player1Box, '@', Qt::GroupSwitchModifier, "ANNE@" },
+                      TypedKey { "PlainLetter", player1Box, 'x', Qt::NoModifier, "ANNEX" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/shown_window.h"
 
 #include "window/components/grad_label.h"
+#include "window/components/jv_shape.h"
 #include "window/components/new_panel.h"
 #include "window/components/panel.h"
 #include "window/components/scrolling_credits.h"
@@ -74,6 +75,63 @@ TEST_F(BoardPanel, HelpTextScrollsOverAPlainBackgroundCoveringTheBoard)
             for (int x = r.left(); x <= r.right(); x += 3)
                 ASSERT_EQ(image.pixelColor(x, y), paper) << label->objectName().toStdString();
     }
+}
+
+TEST_F(BoardPanel, HelpBoxIsFramedByAWhiteLineOfOnePixel)
+{
+    form->helpbuttonClick();
+    const QImage image = boardImage();
+    const QRect box = form->helper->geometry();
+    const QColor paper = form->helper->background();
+    auto expectRing = [&](QRect ring, const QColor& colour, const char* what) {
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            for (int y : { ring.top(), ring.bottom() })
+                ASSERT_EQ(image.pixelColor(x, y), colour) << what << " at " << x << "," << y;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x : { ring.left(), ring.right() })
+                ASSERT_EQ(image.pixelColor(x, y), colour) << what << " at " << x << "," << y;
+    };
+    expectRing(box, Qt::white, "frame");
+    expectRing(box.adjusted(1, 1, -1, -1), paper, "inside the frame");
+}
+
+// The board's gradient: olive in the top-right corner, its second colour in
+// the bottom-left one, and the colour halfway between all along the other
+// diagonal, since its bands run parallel to it.
+TEST_F(BoardPanel, GradientBandsRunParallelToTheTopLeftToBottomRightDiagonal)
+{
+    const QImage image = form->jvShape4->grab().toImage();
+    const QColor olive(128, 128, 0), second = form->jvShape4->secondColor();
+    const QColor middle((olive.red() + second.red()) / 2, (olive.green() + second.green()) / 2,
+                        (olive.blue() + second.blue()) / 2);
+    auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4
+            && std::abs(a.blue() - b.blue()) <= 4;
+    };
+    const int right = image.width() - 2, bottom = image.height() - 2; // inside the outline
+    EXPECT_TRUE(near(image.pixelColor(right, 1), olive)) << "top right";
+    EXPECT_TRUE(near(image.pixelColor(1, bottom), second)) << "bottom left";
+    for (double t : { 0.0, 0.25, 0.5, 0.75, 1.0 }) {
+        const QPoint onDiagonal(1 + qRound(t * (right - 1)), 1 + qRound(t * (bottom - 1)));
+        EXPECT_TRUE(near(image.pixelColor(onDiagonal), middle))
+            << "on the diagonal at " << onDiagonal.x() << "," << onDiagonal.y();
+    }
+}
+
+TEST_F(BoardPanel, OkLabelInViewStaysReachableOverTheHelpText)
+{
+    form->moveOkLabelIntoView(); // as Update leaves it
+    form->helpbuttonClick();
+    ASSERT_TRUE(form->helper->isVisible());
+    const QImage image = boardImage();
+    const QRect label = form->oklabel->geometry() & form->helper->geometry().adjusted(1, 1, -1, -1);
+    bool drawn = false;
+    for (int y = label.top(); y <= label.bottom() && !drawn; ++y)
+        for (int x = label.left(); x <= label.right() && !drawn; ++x)
+            drawn = image.pixelColor(x, y) != form->helper->background();
+    EXPECT_TRUE(drawn) << "the help box hides the OK label";
+    clickBoardAt(form->oklabel->geometry().center());
+    EXPECT_TRUE(form->toptotals->isHidden());
 }
 
 class GamesList : public BoardPanel {

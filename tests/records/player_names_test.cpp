@@ -5,6 +5,8 @@
 #include "records/player_names.h"
 #include "window/components/shape_control.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -177,6 +179,80 @@ TEST_F(Names, NameBoxHoldsCapitalsAndStopsTypingAtTen)
     EXPECT_EQ(box->text(), "A NAME OF SIXTEEN");
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "A NAME OF SIXTEE");
+}
+
+// Typing and pasting into a name box, which may already hold a name: the
+// box keeps the first line, in capitals, up to ten characters, and the
+// cursor stands after what went in.
+struct NameBoxCase {
+    const char* name;
+    const char* held;   // what the box holds before, put in by the program
+    int cursor;         // where the cursor stands then; -1 selects everything
+    bool paste;         // pasted from the clipboard, else typed key by key
+    const char* input;
+    const char* shown;
+    int cursorAfter;
+};
+
+void PrintTo(const NameBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class NameBox : public Names, public testing::WithParamInterface<NameBoxCase> {};
+
+TEST_P(NameBox, KeepsTheFirstLineInCapitalsUpToTen)
+{
+    const NameBoxCase& c = GetParam();
+    start("");
+    QLineEdit* box = form->P1edit;
+    box->setFocus();
+    box->setText(QString::fromUtf8(c.held));
+    if (c.cursor < 0)
+        box->selectAll();
+    else
+        box->setCursorPosition(c.cursor);
+    if (c.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf8(c.input));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(box, QString::fromUtf8(c.input));
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(box->cursorPosition(), c.cursorAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedAndPasted, NameBox,
+    testing::Values(
+        NameBoxCase { "SharpSTypedIntoAnEmptyBox", "", 0, false, "straßen", "STRASSEN", 8 },
+        NameBoxCase { "SharpSTypedInTheMiddle", "ANNE", 2, false, "ßx", "ANSSXNE", 5 },
+        NameBoxCase { "SharpSWhereOnlyOneCharacterFits", "ABCDEFGHI", 9, false, "ßz", "ABCDEFGHIZ", 10 },
+        NameBoxCase { "TypingStopsAtTen", "ANNE", 4, false, "abcdefgh", "ANNEABCDEF", 10 },
+        NameBoxCase { "TypingIntoAFullBoxAtTheStart", "ABCDEFGHIJ", 0, false, "x", "ABCDEFGHIJ", 0 },
+        NameBoxCase { "LongPasteTakesTheFirstTen", "", 0, true, "abcdefghijklmno", "ABCDEFGHIJ", 10 },
+        NameBoxCase { "LongPasteFillsWhatIsLeft", "ANNE", 4, true, "abcdefghijkl", "ANNEABCDEF", 10 },
+        NameBoxCase { "PasteInTheMiddle", "ANNE", 2, true, "xyz", "ANXYZNE", 5 },
+        NameBoxCase { "PasteWithSharpS", "", 0, true, "straße straße", "STRASSE ST", 10 },
+        NameBoxCase { "PasteOverTheSelection", "ANNE", -1, true, "bob", "BOB", 3 },
+        NameBoxCase { "PasteKeepsTheFirstLineOfCrLf", "", 0, true, "ben\r\nsmith", "BEN", 3 },
+        NameBoxCase { "PasteKeepsTheFirstLineOfLf", "ANNE", 0, true, "ben\nsmith", "BENANNE", 3 },
+        NameBoxCase { "PasteOfAnEmptyFirstLine", "ANNE", 4, true, "\rben", "ANNE", 4 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Names, DeleteInTheOpenListRemovesTheHighlightedName)
+{
+    start("ANNE\r\nBEN\r\nCARL\r\n");
+    const QString shown = form->Names->currentText();
+    form->Names->showPopup();
+    QAbstractItemView* list = form->Names->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(stored(), (QStringList { "ANNE", "CARL" }));
+    EXPECT_EQ(form->Names->currentText(), shown);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(stored(), QStringList { "ANNE" });
+    form->Names->hidePopup();
+    form.reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANNE\r\n");
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // The gradient shape: an even gradient from the brush colour to the second
-// colour, top to bottom or from the top-right corner to the bottom-left one,
-// outlined by a 1-pixel line in the pen colour.
+// colour, top to bottom or from the top-right corner to the bottom-left one
+// in bands parallel to the other diagonal, outlined by a 1-pixel line in the
+// pen colour.
 class TjvShape : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
     explicit TjvShape(QWidget* parent = nullptr);
     void setGradient(const QColor& first, const QColor& second, Direction direction);
     void setSecondColor(const QColor& color);
+    QColor secondColor() const { return second; }
     void setPenColor(const QColor& color);
 
 protected:

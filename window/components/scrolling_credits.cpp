@@ -1,6 +1,7 @@
 #include "window/components/scrolling_credits.h"
 
 #include "platform/game_timer.h"
+#include "window/components/bevel.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -42,6 +43,12 @@ void TScrollingCredits::setBackground(const QColor& color)
 void TScrollingCredits::setFontColor(const QColor& color)
 {
     ink = color;
+    update();
+}
+
+void TScrollingCredits::setFrameColor(const QColor& color)
+{
+    frame = color;
     update();
 }
 
@@ -118,5 +125,5 @@ void TScrollingCredits::paintEvent(QPaintEvent* event)
         }
         y += entry.height;
     }
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawBevel(p, rect(), 1, frame, frame);
 }

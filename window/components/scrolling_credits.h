@@ -35,6 +35,8 @@ public:
     void setBackground(const QColor& color);
     QColor background() const { return fill; }
     void setFontColor(const QColor& color);
+    // The colour of the 1-pixel line that frames the box.
+    void setFrameColor(const QColor& color);
 
     bool isShown() const { return shownState; }
     void setVisible(bool visible) override;
@@ -70,6 +72,7 @@ private:
     mutable std::optional<Layout> laidOut;
     QColor fill = Qt::white;
     QColor ink = Qt::black;
+    QColor frame = Qt::black;
     int top = 0;
     bool shownState = false;
     GameTimer* ticker;

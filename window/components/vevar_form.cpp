@@ -55,13 +55,17 @@ void TVevarForm::setRolledUp(bool up)
     titleBar->setRestoreEnabled(up);
 }
 
-void TVevarForm::showEvent(QShowEvent* event)
+// Placed before the window first maps, so that Qt and the window manager
+// agree from the start on where it stands. Moved while it maps, the window
+// keeps a stale place on Qt's side, and the next resize (a roll-up) sends
+// it there, to the screen's corner.
+void TVevarForm::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (!placed && screen()) {
+    if (visible && !placed && screen()) {
         placed = true;
         move(centredOnDesktop(screen()->availableGeometry(), size()));
     }
+    QWidget::setVisible(visible);
 }
 
 void TVevarForm::paintEvent(QPaintEvent*)

@@ -23,9 +23,9 @@ public:
 
     bool isRolledUp() const { return rolledUp; }
     void setRolledUp(bool up);
+    void setVisible(bool visible) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
