@@ -20,3 +20,19 @@ start_x_server() {
   fi
   export DISPLAY=":$display"
 }
+
+#   wait_for_game_window
+# Prints the id of the game's window once it shows on the display (its
+# caption begins "Top Score is "); returns 1 when none shows within 10 s.
+wait_for_game_window() {
+  local window
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -36,13 +36,7 @@ setxkbmap de
 (cd "$work" && exec "$game") &
 game_pid=$!
 pids+=("$game_pid")
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the game's window did not open"
+window="$(wait_for_game_window)" || fail "the game's window did not open"
 sleep 0.5
 
 geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }

@@ -67,13 +67,7 @@ unset QT_QPA_PLATFORM
 touch "$work/flies.pkg" "$work/flies.pgk"
 (cd "$work" && exec "$game") 2>"$work/game.log" &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the game's window did not open: $(cat "$work/game.log")"
+window="$(wait_for_game_window)" || fail "the game's window did not open: $(cat "$work/game.log")"
 xdotool windowfocus --sync "$window"
 
 xdotool key alt+r # a cue with no server at all
