@@ -24,15 +24,17 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
-    // A disabled radio button's or check box's caption is embossed, whatever
-    // its own colour: the shadow colour over a highlight copy one pixel right
-    // and down.
+    // A disabled radio button's or check box's black caption is embossed:
+    // the shadow colour over a highlight copy one pixel right and down. A
+    // caption the game has coloured keeps its colour while locked (the awake
+    // spider's red "Awake!" is how a locked spider box shows it is awake).
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
         const bool caption = element == CE_RadioButtonLabel || element == CE_CheckBoxLabel;
         const auto* label = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (!caption || !label || (option->state & State_Enabled)) {
+        if (!caption || !label || (option->state & State_Enabled)
+            || option->palette.color(QPalette::Disabled, QPalette::WindowText) != colours::black) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }

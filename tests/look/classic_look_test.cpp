@@ -48,7 +48,6 @@ class DisabledCaption : public ShownWindow, public ::testing::WithParamInterface
 TEST_P(DisabledCaption, IsEmbossedInTheShadowAndHighlightColours)
 {
     form->soundClick();
-    form->spiderbox->setChecked(true); // "Awake!" in red
     QAbstractButton* button = GetParam().button(*form);
     button->setEnabled(true);
     const QImage enabled = button->grab().toImage();
@@ -67,9 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CaptionCase { "FlyChoice", [](TMainForm& f) -> QAbstractButton* { return f.R3; }, colours::black },
         CaptionCase { "RacesButton", [](TMainForm& f) -> QAbstractButton* { return f.many7; }, colours::black },
-        CaptionCase { "PlayCheckBox", [](TMainForm& f) -> QAbstractButton* { return f.playcomp; }, colours::black },
-        CaptionCase { "AwakeSpider", [](TMainForm& f) -> QAbstractButton* { return f.spiderbox; }, colours::red }),
+        CaptionCase { "PlayCheckBox", [](TMainForm& f) -> QAbstractButton* { return f.playcomp; }, colours::black }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Waking the spider locks its box and paints its caption red: the red stays.
+TEST_F(ShownWindow, TheLockedAwakeSpiderKeepsItsRedCaption)
+{
+    form->soundClick();
+    form->spiderbox->setChecked(true);
+    ASSERT_FALSE(form->spiderbox->isEnabled());
+    const QImage locked = form->spiderbox->grab().toImage();
+    EXPECT_GT(count(locked, colours::red), 10);
+    EXPECT_EQ(highlightEdges(locked), 0);
+}
 
 class GroupFrame : public ShownWindow {
 protected:
