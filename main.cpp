@@ -3,14 +3,12 @@
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
 #include "platform/display_check.h"
-#include "platform/font_configuration.h"
 #include "platform/install_layout.h"
 #include "platform/platform.h"
 #include "platform/player_data_folder.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
 #include "platform/system_clock.h"
-#include "window/game_pictures.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -28,11 +26,6 @@ int main(int argc, char** argv)
         std::fputs("tollivane: cannot open a display (no X server or Wayland compositor answers)\n", stderr);
         return 1;
     }
-
-    // Two slow steps that the first frame needs run on threads of their own
-    // while Qt connects to the display and the window is built.
-    std::future<void> fonts = startReadingFontConfiguration();
-    (void)wallPicture(); // starts decoding the wall
     QApplication app(argc, argv);
     // The title of every message box. No display name is set: Qt would add it
     // to the caption line in the title bar and the task bar.
@@ -56,7 +49,6 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
-        fonts.wait();
         TMainForm form(platform);
         closeOnSessionEnd(form);
         if (!sessionEnding()) {

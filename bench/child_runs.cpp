@@ -1,15 +1,16 @@
 #include "child_runs.h"
 
 #include "process_clock.h"
+#include "x_frame_watch.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,36 +18,117 @@ extern char** environ;
 
 namespace {
 
-constexpr int kReportTimeoutMs = 30000;
+// Long enough for a start-up or a Games panel that freezes for a minute.
+constexpr int kReportTimeoutMs = 120000;
 
 [[noreturn]] void fail(const std::string& program, const std::string& why)
 {
     throw std::runtime_error(program + ": " + why);
 }
 
-// Reads the child's output until it closes it; false when time runs out.
-bool readAll(int fd, std::string& out)
+// CPU of every thread of `pid`, living or ended, as the kernel counts it.
+double processCpuMs(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t end = text.rfind(')'); // the command name may hold blanks
+    if (end == std::string::npos)
+        return 0;
+    unsigned long long utime = 0, stime = 0;
+    // After the name: state, then fields 4 to 13, then utime and stime (14, 15).
+    if (std::sscanf(text.c_str() + end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                    &stime) != 2)
+        return 0;
+    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+long long field(const std::string& line, const char* name)
+{
+    const std::size_t at = line.find(std::string(" ") + name + "=");
+    return at == std::string::npos ? -1 : std::atoll(line.c_str() + at + std::strlen(name) + 2);
+}
+
+// The probe's lines, as they come, with what the benchmark notes at each.
+class Reader {
+public:
+    Reader(pid_t pid, long long spawnedNs, ChildRun& run) : pid(pid), spawnedNs(spawnedNs), run(run) {}
+
+    void take(const char* data, std::size_t size)
+    {
+        pending.append(data, size);
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            line(pending.substr(0, end));
+    }
+    bool reported() const { return sawFrame || run.races > 0; }
+
+private:
+    void line(const std::string& text)
+    {
+        if (text.rfind("bench: ", 0) != 0)
+            return;
+        const std::string kind = text.substr(7, text.find(' ', 7) - 7);
+        if (kind == "frame") {
+            sawFrame = true;
+            run.loadedMs = double(field(text, "app_ns") - spawnedNs) / 1e6;
+            run.loadedMb = double(field(text, "app_rss_kb")) / 1024;
+            run.startupMs = double(field(text, "frame_ns") - spawnedNs) / 1e6;
+            run.frameCpuMs = double(field(text, "frame_cpu_ns")) / 1e6;
+        } else if (kind == "settled") {
+            run.threads = int(field(text, "threads"));
+        } else if (kind == "idle") {
+            run.idleMs = int(field(text, "idle_ms"));
+            run.idleCpuMs = double(field(text, "idle_cpu_ns")) / 1e6;
+        } else if (kind == "games") {
+            run.gamesOpenMs = double(field(text, "games_open_ns")) / 1e6;
+        } else if (kind == "racing") {
+            racingNs = nowNs(CLOCK_MONOTONIC);
+            racingCpuMs = processCpuMs(pid);
+        } else if (kind == "exit") {
+            run.peakMb = double(field(text, "peak_kb")) / 1024;
+        } else if (kind == "raced") {
+            run.racingMs = double(nowNs(CLOCK_MONOTONIC) - racingNs) / 1e6;
+            run.racingCpuMs = processCpuMs(pid) - racingCpuMs;
+            run.races = int(field(text, "races"));
+        }
+    }
+
+    pid_t pid;
+    long long spawnedNs;
+    ChildRun& run;
+    std::string pending;
+    bool sawFrame = false;
+    long long racingNs = 0;
+    double racingCpuMs = 0;
+};
+
+// Reads the child's output until it closes it, handling the X server's
+// events meanwhile; false when time runs out.
+bool readAll(int fd, Reader& reader, XFrameWatch* watch)
 {
     char buffer[4096];
     for (;;) {
-        pollfd p { fd, POLLIN, 0 };
-        const int ready = poll(&p, 1, kReportTimeoutMs);
+        pollfd p[2] = { { fd, POLLIN, 0 }, { watch ? watch->fd() : -1, POLLIN, 0 } };
+        const int ready = poll(p, watch ? 2 : 1, kReportTimeoutMs);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
             return false;
+        if (watch && p[1].revents)
+            watch->handleEvents();
+        if (!p[0].revents)
+            continue;
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return true;
-        out.append(buffer, std::size_t(n));
+        reader.take(buffer, std::size_t(n));
     }
 }
 
 } // namespace
 
-ChildRun runChild(const std::string& program, const std::string& workDir, int idleMs)
+ChildRun runChild(const std::string& program, const ChildTask& task, XFrameWatch* watch)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -54,9 +136,14 @@ ChildRun runChild(const std::string& program, const std::string& workDir, int id
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    const std::string idle = std::to_string(idleMs);
-    setenv("TOLLIVANE_BENCH_IDLE_MS", idle.c_str(), 1);
+    posix_spawn_file_actions_addchdir_np(&actions, task.workDir.c_str());
+    setenv("TOLLIVANE_BENCH_IDLE_MS", std::to_string(task.idleMs).c_str(), 1);
+    setenv("TOLLIVANE_BENCH_OPEN_GAMES", task.openGames ? "1" : "0", 1);
+    setenv("TOLLIVANE_BENCH_RACES", std::to_string(task.races).c_str(), 1);
+    if (watch) {
+        watch->handleEvents(); // what the last program left behind
+        watch->reset();
+    }
 
     char* argv[] = { const_cast<char*>(program.c_str()), nullptr };
     pid_t pid = 0;
@@ -69,35 +156,22 @@ ChildRun runChild(const std::string& program, const std::string& workDir, int id
         fail(program, std::strerror(spawnError));
     }
 
-    std::string output;
-    const bool finished = readAll(pipeFds[0], output);
+    ChildRun run;
+    Reader reader(pid, spawnedNs, run);
+    const bool finished = readAll(pipeFds[0], reader, watch);
     close(pipeFds[0]);
     if (!finished)
         kill(pid, SIGKILL);
     int status = 0;
-    rusage usage {};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!finished)
-        fail(program, "no first frame within " + std::to_string(kReportTimeoutMs / 1000) + " s");
+        fail(program, "no report within " + std::to_string(kReportTimeoutMs / 1000) + " s");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(program, "ended abnormally (status " + std::to_string(status) + ")");
-
-    long long appNs = 0, appRssKb = 0, frameNs = 0, idleCpuNs = 0;
-    int reportedIdleMs = 0;
-    const std::size_t line = output.find("bench: ");
-    if (line == std::string::npos
-        || std::sscanf(output.c_str() + line,
-                       "bench: app_ns=%lld app_rss_kb=%lld frame_ns=%lld idle_ms=%d idle_cpu_ns=%lld", &appNs,
-                       &appRssKb, &frameNs, &reportedIdleMs, &idleCpuNs) != 5)
+    if (!reader.reported())
         fail(program, "printed no report");
-
-    ChildRun run;
-    run.startupMs = double(frameNs - spawnedNs) / 1e6;
-    run.loadedMs = double(appNs - spawnedNs) / 1e6;
-    run.loadedMb = double(appRssKb) / 1024.0;
-    run.peakMb = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is VmHWM, in KiB
-    run.idleCpuMs = double(idleCpuNs) / 1e6;
-    run.idleMs = reportedIdleMs;
+    if (watch && watch->firstFrameNs())
+        run.serverFrameMs = double(watch->firstFrameNs() - spawnedNs) / 1e6;
     return run;
 }

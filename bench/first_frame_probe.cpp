@@ -1,17 +1,33 @@
-// Linked into each program the benchmark starts: when the first top-level
-// window has been painted, it waits for start-up to settle, measures the CPU
-// time used while idle, prints one line and quits.
+// Linked into each program the benchmark starts. It reports on stdout, one
+// line at a time, as each step happens:
 //
-//   bench: app_ns=<n> app_rss_kb=<n> frame_ns=<n> idle_ms=<n> idle_cpu_ns=<n>
+//   bench: frame app_ns=<n> app_rss_kb=<n> frame_ns=<n> frame_cpu_ns=<n>
+//   bench: settled threads=<n>
+//   bench: idle idle_ms=<n> idle_cpu_ns=<n>          (TOLLIVANE_BENCH_IDLE_MS)
+//   bench: games games_open_ns=<n>                   (TOLLIVANE_BENCH_OPEN_GAMES)
+//   bench: racing                                    (TOLLIVANE_BENCH_RACES)
+//   bench: raced races=<n>
 //
-// app_ns and frame_ns are CLOCK_MONOTONIC when QApplication was being made
-// (every library loaded) and at the first frame; app_rss_kb is the resident
-// memory then.
+// and quits, and as the application ends (after the game has written its
+// lists back):
 //
-// TOLLIVANE_BENCH_IDLE_MS sets the idle time (default 0).
+//   bench: exit peak_kb=<n>
+// app_ns and frame_ns are CLOCK_MONOTONIC when QApplication was
+// being made (every library loaded) and when the first top-level window had
+// been painted and flushed; frame_cpu_ns is the CPU time of every thread of
+// the process until then; threads counts the threads alive once start-up has
+// settled; peak_kb is the process's peak resident memory (VmHWM), its own:
+// the rusage of a child spawned by a large benchmark counts the benchmark's
+// pages as the child's until its exec. The benchmark reads the process's CPU from outside between
+// "racing" and "raced", while the probe plays races as a player does: Start,
+// the race at the timer's pace, Reset as soon as it is enabled.
 #include "process_clock.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -20,7 +36,24 @@
 
 namespace {
 
-constexpr int kSettleMs = 300; // start-up's own deferred work ends before idling is measured
+constexpr int kSettleMs = 300; // start-up's own deferred work ends before anything else is measured
+
+int envNumber(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : 0;
+}
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+void report(const char* line)
+{
+    std::printf("bench: %s\n", line);
+    std::fflush(stdout);
+}
 
 class FirstFrameProbe : public QObject {
 public:
@@ -32,40 +65,123 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
-            seen = true;
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!window && event->type() == QEvent::Paint && widget->isWindow()) {
+            window = widget;
             // Runs after the paint event has been handled and the frame flushed.
             QTimer::singleShot(0, this, [this] { framePainted(); });
+        } else if (event->type() == QEvent::Paint && widget == gamesPanel && gamesOpening.isValid()) {
+            QTimer::singleShot(0, this, [this] { gamesShown(); });
+        } else if (event->type() == QEvent::EnabledChange && racesLeft > 0 && widget->isEnabled()) {
+            raceButtonEnabled(widget);
         }
         return false;
     }
 
 private:
+    QAbstractButton* button(const char* name) const { return window->findChild<QAbstractButton*>(name); }
+
     void framePainted()
     {
         const long long frameNs = nowNs(CLOCK_MONOTONIC);
-        const char* idle = std::getenv("TOLLIVANE_BENCH_IDLE_MS");
-        const int idleMs = idle ? std::atoi(idle) : 0;
-        QTimer::singleShot(kSettleMs, this, [this, frameNs, idleMs] {
-            const long long cpuBefore = nowNs(CLOCK_PROCESS_CPUTIME_ID);
-            QTimer::singleShot(idleMs, this, [this, frameNs, idleMs, cpuBefore] {
-                std::printf("bench: app_ns=%lld app_rss_kb=%lld frame_ns=%lld idle_ms=%d idle_cpu_ns=%lld\n",
-                            appNs, appRssKb, frameNs, idleMs, nowNs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+        const long long cpuNs = nowNs(CLOCK_PROCESS_CPUTIME_ID);
+        char line[256];
+        std::snprintf(line, sizeof line, "frame app_ns=%lld app_rss_kb=%lld frame_ns=%lld frame_cpu_ns=%lld", appNs,
+                      appRssKb, frameNs, cpuNs);
+        report(line);
+        QTimer::singleShot(kSettleMs, this, [this] { settled(); });
+    }
+
+    void settled()
+    {
+        char line[64];
+        std::snprintf(line, sizeof line, "settled threads=%d", threadCount());
+        report(line);
+        const int idleMs = envNumber("TOLLIVANE_BENCH_IDLE_MS");
+        const long long cpuBefore = nowNs(CLOCK_PROCESS_CPUTIME_ID);
+        QTimer::singleShot(idleMs, this, [this, idleMs, cpuBefore] {
+            char line[128];
+            std::snprintf(line, sizeof line, "idle idle_ms=%d idle_cpu_ns=%lld", idleMs,
+                          nowNs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore);
+            report(line);
+            openGames();
         });
+    }
+
+    // The Games button, timed until the games list's first paint has been flushed.
+    void openGames()
+    {
+        const auto* list = window->findChild<QAbstractScrollArea*>(QStringLiteral("listgames"));
+        QAbstractButton* games = button("showres");
+        if (!envNumber("TOLLIVANE_BENCH_OPEN_GAMES") || !list || !games)
+            return race();
+        gamesPanel = list->viewport();
+        gamesOpening.start();
+        games->click();
+    }
+
+    void gamesShown()
+    {
+        char line[64];
+        std::snprintf(line, sizeof line, "games games_open_ns=%lld", gamesOpening.nsecsElapsed());
+        report(line);
+        gamesOpening.invalidate();
+        button("showres")->click(); // closed again, so that a race sees the wall
+        QTimer::singleShot(0, this, [this] { race(); });
+    }
+
+    void race()
+    {
+        racesLeft = envNumber("TOLLIVANE_BENCH_RACES");
+        if (racesLeft <= 0 || !button("starter"))
+            return QCoreApplication::quit();
+        racesRun = 0;
+        report("racing");
+        button("starter")->click();
+    }
+
+    // Start enables Reset when its race is won, and Reset enables Start.
+    void raceButtonEnabled(QWidget* widget)
+    {
+        if (widget->objectName() == QLatin1String("reset")) {
+            QTimer::singleShot(0, this, [this] { raceWon(); });
+        } else if (widget->objectName() == QLatin1String("starter")) {
+            QTimer::singleShot(0, this, [this] { button("starter")->click(); });
+        }
+    }
+
+    void raceWon()
+    {
+        ++racesRun;
+        if (--racesLeft > 0) {
+            button("reset")->click();
+            return;
+        }
+        char line[64];
+        std::snprintf(line, sizeof line, "raced races=%d", racesRun);
+        report(line);
+        QCoreApplication::quit();
     }
 
     const long long appNs;
     const long long appRssKb;
-    bool seen = false;
+    QWidget* window = nullptr;
+    QWidget* gamesPanel = nullptr;
+    QElapsedTimer gamesOpening;
+    int racesLeft = 0;
+    int racesRun = 0;
 };
 
 void installProbe()
 {
     qApp->installEventFilter(new FirstFrameProbe(qApp));
+    qAddPostRoutine([] {
+        char line[64];
+        std::snprintf(line, sizeof line, "exit peak_kb=%lld", statusKb("VmHWM"));
+        report(line);
+    });
 }
 
 } // namespace

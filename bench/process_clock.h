@@ -12,16 +12,24 @@ inline long long nowNs(clockid_t clock)
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-// This process's resident memory now (VmRSS), in KiB.
-inline long long residentKb()
+// A figure of this process's /proc/self/status, in KiB: "VmRSS" (resident
+// memory now) or "VmHWM" (its peak).
+inline long long statusKb(const char* name)
 {
     long long kb = 0;
+    char pattern[32];
+    std::snprintf(pattern, sizeof pattern, "%s: %%lld kB", name);
     if (FILE* status = std::fopen("/proc/self/status", "r")) {
         char line[256];
         while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmRSS: %lld kB", &kb) == 1)
+            if (std::sscanf(line, pattern, &kb) == 1)
                 break;
         std::fclose(status);
     }
     return kb;
+}
+
+inline long long residentKb()
+{
+    return statusKb("VmRSS");
 }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -95,47 +96,62 @@ void RaceBench::wakeSpider()
     QCoreApplication::processEvents();
 }
 
-int RaceBench::race(bool repaint, std::vector<double>* tickCpuNs)
+// The timers tick as in a game; each tick moves the clock on by one interval,
+// as the system's would.
+int RaceBench::pacedRace()
 {
-    form->starterClick();
-    const bool spiderDrops = form->timespider->isActive();
-    // The benchmark is the clock: no real tick may come in between.
-    form->Timer1->stop();
-    form->timespider->stop();
-    QCoreApplication::processEvents();
-
     int ticks = 0;
-    while (form->racing) {
-        if (++ticks > kMaxTicks)
-            throw std::runtime_error("a race never ended");
+    QEventLoop loop;
+    const QMetaObject::Connection clock = QObject::connect(form->Timer1, &QTimer::timeout, &loop, [&] {
         fake.clock.ticks += uint32_t(intervalMs());
-        counter.counting = true;
-        const long long before = cpuNs();
-        form->Timer1Timer();
-        if (spiderDrops && form->spider->isVisible())
-            form->timespiderTimer();
-        if (repaint)
-            QCoreApplication::processEvents(); // the repaint and its flush to the display
-        if (tickCpuNs)
-            tickCpuNs->push_back(double(cpuNs() - before));
-        counter.counting = false;
-    }
+        ++ticks;
+        if (!form->racing)
+            loop.quit();
+    });
+    form->starterClick();
+    loop.exec();
+    QObject::disconnect(clock);
     form->resetClick();
     QCoreApplication::processEvents();
     fake.sound.clear();
     return ticks;
 }
 
+int RaceBench::unpacedRace()
+{
+    form->starterClick();
+    const bool spiderDrops = form->timespider->isActive();
+    // The benchmark is the clock: no real tick may come in between.
+    form->Timer1->stop();
+    form->timespider->stop();
+    int ticks = 0;
+    while (form->racing) {
+        if (++ticks > kMaxTicks)
+            throw std::runtime_error("a race never ended");
+        fake.clock.ticks += uint32_t(intervalMs());
+        form->Timer1Timer();
+        if (spiderDrops && form->spider->isVisible())
+            form->timespiderTimer();
+    }
+    form->resetClick();
+    fake.sound.clear();
+    return ticks;
+}
+
 TickCost RaceBench::tickCost(int races)
 {
-    std::vector<double> cpu;
-    counter.paints = 0;
-    for (int i = 0; i < races; ++i)
-        race(true, &cpu);
+    QCoreApplication::processEvents();
     TickCost cost;
-    cost.ticks = int(cpu.size());
-    cost.medianUs = median(cpu) / 1000;
-    cost.p95Us = percentile(cpu, 0.95) / 1000;
+    counter.paints = 0;
+    counter.counting = true;
+    const long long cpuBefore = cpuNs();
+    const long long before = nowNs(CLOCK_MONOTONIC);
+    for (int i = 0; i < races; ++i)
+        cost.ticks += pacedRace();
+    const double cpu = double(cpuNs() - cpuBefore);
+    cost.coreShare = 100.0 * cpu / double(nowNs(CLOCK_MONOTONIC) - before);
+    counter.counting = false;
+    cost.usPerTick = cpu / 1000 / cost.ticks;
     cost.paintsPerTick = double(counter.paints) / double(cost.ticks);
     return cost;
 }
@@ -145,7 +161,7 @@ RaceLengths RaceBench::raceLengths(QRadioButton* TMainForm::*speed, int races)
     (form.get()->*speed)->setChecked(true);
     std::vector<double> lengths;
     for (int i = 0; i < races; ++i)
-        lengths.push_back(double(race(false, nullptr)) * intervalMs());
+        lengths.push_back(double(unpacedRace()) * intervalMs());
     RaceLengths result;
     result.races = races;
     result.medianMs = median(lengths);

@@ -10,10 +10,11 @@
 class QRadioButton;
 class TMainForm;
 
-// The CPU time of race ticks, each with the repaint of what it moved.
+// The CPU of races run at the race timer's pace, each tick with the repaint
+// of what it moved.
 struct TickCost {
-    double medianUs = 0;
-    double p95Us = 0;
+    double usPerTick = 0;
+    double coreShare = 0;     // CPU over the races' wall time, in % of a core
     double paintsPerTick = 0; // paint events that the ticks caused, on average
     int ticks = 0;
 };
@@ -50,8 +51,8 @@ struct StartupSteps {
     StepCost firstSound; // after start-up: the sound module loaded, output devices found
 };
 
-// A shown game window whose races the benchmark drives tick by tick, the
-// timers' work done by calling their handlers, with no waiting.
+// A shown game window whose races the benchmark drives: at the race timer's
+// pace for their cost, or tick by tick with no waiting for their lengths.
 class RaceBench {
 public:
     RaceBench();
@@ -67,7 +68,8 @@ public:
 
 private:
     // Start, every tick to the winner, then Reset; returns the ticks.
-    int race(bool repaint, std::vector<double>* tickCpuNs);
+    int pacedRace();
+    int unpacedRace();
 
     StartupSteps steps;
     // The tests' fake platform: silent, every box closed at once, and a clock

@@ -9,6 +9,7 @@
 #include "platform/list_file.h"
 #include "window/colours.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/jv_shape.h"
 #include "window/components/new_panel.h"
@@ -18,8 +19,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <functional>
 
@@ -35,33 +36,33 @@ void setBaseColour(QWidget* w, const QColor& colour)
     w->setPalette(pal);
 }
 
-// Loads one list file into items. After a failure the report is shown and
-// start-up goes on with what could be read; a file that could not be read
-// whole is then kept aside at shutdown, so neither what it holds nor what
-// the run adds is lost.
-void loadList(const Platform& sys, const QString& name, const std::function<void(const QStringList&)>& fill,
-              OldListFile& old)
+// A games list longer than this is read once the window is on screen, so
+// that start-up never waits for it (a million games are some 60 MB).
+constexpr qint64 kGamesReadAtStartBytes = 1 << 20;
+
+// Loads one list file with `load` (its items, or its text). After a failure
+// the report is shown and start-up goes on with what could be read; a file
+// that could not be read whole is then kept aside at shutdown, so neither
+// what it holds nor what the run adds is lost.
+template <typename Items, typename Fill>
+void loadList(const Platform& sys, const QString& name, void (*load)(const QString&, const QString&, Items&),
+              const Fill& fill, OldListFile& old)
 {
-    QStringList items;
+    Items items;
     old = OldListFile::KeepAside;
     runGuarded(sys.dialogs, [&] {
-        loadListFile(QDir(sys.workingFolder).filePath(name), name, items);
+        load(QDir(sys.workingFolder).filePath(name), name, items);
         old = OldListFile::Replace;
     });
-    fill(items);
+    fill(std::move(items));
 }
 
-void saveList(const Platform& sys, const QString& name, const QStringList& items, OldListFile old)
+template <typename Items>
+void saveList(const Platform& sys, const QString& name,
+              void (*save)(const QString&, const QString&, const Items&, OldListFile), const Items& items,
+              OldListFile old)
 {
-    runGuarded(sys.dialogs, [&] { saveListFile(QDir(sys.workingFolder).filePath(name), name, items, old); });
-}
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
+    runGuarded(sys.dialogs, [&] { save(QDir(sys.workingFolder).filePath(name), name, items, old); });
 }
 
 QStringList itemsOf(const QComboBox* box)
@@ -83,11 +84,15 @@ void TMainForm::FormCreate()
     many1->setChecked(true);
     pickp1 = false;
     pickp2 = false;
-    loadList(sys, kGamesFile, [this](const QStringList& items) {
-        listgames->clear();
-        listgames->addItems(items);
-    }, oldGamesFile);
-    loadList(sys, kNamesFile, [this](const QStringList& items) {
+    const auto loadGames = [this] {
+        loadList(sys, kGamesFile, &loadListFileText, [this](QByteArray text) { listgames->setText(std::move(text)); },
+                 oldGamesFile);
+    };
+    if (QFileInfo(QDir(sys.workingFolder).filePath(kGamesFile)).size() > kGamesReadAtStartBytes)
+        listgames->setPendingLoad(loadGames);
+    else
+        loadGames();
+    loadList(sys, kNamesFile, &loadListFile, [this](const QStringList& items) {
         const QString shown = Names->currentText();
         Names->clear();
         Names->addItems(items);
@@ -143,6 +148,6 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
-    saveList(sys, kGamesFile, itemsOf(listgames), oldGamesFile);
-    saveList(sys, kNamesFile, itemsOf(Names), oldNamesFile);
+    saveList(sys, kGamesFile, &saveListFileText, listgames->text(), oldGamesFile);
+    saveList(sys, kNamesFile, &saveListFile, itemsOf(Names), oldNamesFile);
 }

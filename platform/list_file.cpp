@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <functional>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,9 +36,12 @@ QString decodeLine(QByteArrayView line)
     return QString::fromLatin1(line.data(), line.size());
 }
 
-// Splits the text into items as it comes, so a big file is never held whole.
+// Splits the text into lines as it comes, so a big file is never held whole,
+// and hands each line to `line`.
 class ListTextReader {
 public:
+    explicit ListTextReader(std::function<void(QByteArrayView)> line) : line(std::move(line)) {}
+
     // False once a NUL has ended the text; nothing after it is read.
     bool feed(QByteArrayView chunk)
     {
@@ -66,26 +70,25 @@ public:
         return !ended;
     }
 
-    QStringList finish()
+    void finish()
     {
         if (!partial.isEmpty())
             endLine({});
-        return std::move(items);
     }
 
 private:
     void endLine(QByteArrayView rest)
     {
         if (partial.isEmpty()) {
-            items.append(decodeLine(rest));
+            line(rest);
             return;
         }
         partial.append(rest);
-        items.append(decodeLine(partial));
+        line(partial);
         partial.clear();
     }
 
-    QStringList items;
+    std::function<void(QByteArrayView)> line;
     QByteArray partial; // the start of a line that goes on in the next chunk
     bool afterCr = false;
     bool ended = false;
@@ -97,6 +100,18 @@ void appendItem(QByteArray& out, const QString& item)
     // after it would be lost.
     out += item.contains(QChar(0)) ? QString(item).remove(QChar(0)).toUtf8() : item.toUtf8();
     out += "\r\n";
+}
+
+// A line as read, as formatListText writes its item: an ASCII line is
+// written as it is, which spares a million lines two conversions each.
+void appendLine(QByteArray& out, QByteArrayView line)
+{
+    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; })) {
+        out += line;
+        out += "\r\n";
+        return;
+    }
+    appendItem(out, decodeLine(line));
 }
 
 // Renames the file aside to the first free one of <name>.bak, .bak2 .. .bak9,
@@ -131,9 +146,11 @@ bool writeItems(FileReplacement& file, const QStringList& items)
 
 QStringList parseListText(const QByteArray& bytes)
 {
-    ListTextReader reader;
+    QStringList items;
+    ListTextReader reader([&](QByteArrayView line) { items.append(decodeLine(line)); });
     reader.feed(bytes);
-    return reader.finish();
+    reader.finish();
+    return items;
 }
 
 QByteArray formatListText(const QStringList& items)
@@ -144,7 +161,12 @@ QByteArray formatListText(const QStringList& items)
     return out;
 }
 
-void loadListFile(const QString& path, const QString& displayName, QStringList& items)
+namespace {
+
+// Reads the file into `reader` as loadListFile describes, first telling
+// `sized` how large it is.
+void readListFile(const QString& path, const QString& displayName, ListTextReader& reader,
+                  const std::function<void(qint64)>& sized = {})
 {
     const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
     // Non-blocking, so that a pipe at the name cannot stall start-up.
@@ -152,7 +174,8 @@ void loadListFile(const QString& path, const QString& displayName, QStringList& 
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxListFileBytes)
         throw cannotOpen;
-    ListTextReader reader;
+    if (sized)
+        sized(info.st_size);
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
@@ -165,14 +188,38 @@ void loadListFile(const QString& path, const QString& displayName, QStringList& 
         if (n == 0)
             break;
         if (!reader.feed(QByteArrayView(chunk.constData(), n))) {
-            items = reader.finish();
+            reader.finish();
             throw cannotOpen; // what follows the NUL could not be read
         }
     }
-    items = reader.finish();
+    reader.finish();
 }
 
-void saveListFile(const QString& path, const QString& displayName, const QStringList& items, OldListFile old)
+} // namespace
+
+void loadListFile(const QString& path, const QString& displayName, QStringList& items)
+{
+    items.clear();
+    ListTextReader reader([&](QByteArrayView line) { items.append(decodeLine(line)); });
+    readListFile(path, displayName, reader);
+}
+
+void loadListFileText(const QString& path, const QString& displayName, QByteArray& text)
+{
+    text.clear();
+    ListTextReader reader([&](QByteArrayView line) { appendLine(text, line); });
+    // Room for the whole text from the start, with some to spare for lines
+    // that gain a CR: grown as it fills, a block of this size may be copied,
+    // and would then take twice its size for a while.
+    readListFile(path, displayName, reader, [&](qint64 size) { text.reserve(qsizetype(size + size / 16 + 64)); });
+}
+
+namespace {
+
+// Replaces the file as saveListFile describes, its new content written by
+// `write`.
+void replaceListFile(const QString& path, const QString& displayName, OldListFile old,
+                     const std::function<bool(FileReplacement&)>& write)
 {
     const GameError cannotCreate(QStringLiteral("Cannot create file %1").arg(displayName));
     const QFileInfo place(path);
@@ -197,11 +244,25 @@ void saveListFile(const QString& path, const QString& displayName, const QString
     bool saved = false;
     {
         FileReplacement file(folder.get(), name, mode);
-        saved = writeItems(file, items);
+        saved = write(file);
     }
     if (!saved) {
         if (!kept.empty())
             ::renameat2(folder.get(), kept.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
         throw cannotCreate;
     }
+}
+
+} // namespace
+
+void saveListFile(const QString& path, const QString& displayName, const QStringList& items, OldListFile old)
+{
+    replaceListFile(path, displayName, old, [&](FileReplacement& file) { return writeItems(file, items); });
+}
+
+void saveListFileText(const QString& path, const QString& displayName, const QByteArray& text, OldListFile old)
+{
+    replaceListFile(path, displayName, old, [&](FileReplacement& file) {
+        return file.write(std::string_view(text.constData(), std::size_t(text.size()))) && file.commit();
+    });
 }

@@ -24,6 +24,11 @@ inline constexpr qint64 kMaxListFileBytes = qint64(256) << 20;
 // before the NUL.
 void loadListFile(const QString& path, const QString& displayName, QStringList& items);
 
+// The same loading, into the list text that formatListText gives for those
+// items, so that a long list is held as one block of about its file's size
+// rather than as a string for each line.
+void loadListFileText(const QString& path, const QString& displayName, QByteArray& text);
+
 // What saving does with the file it replaces.
 enum class OldListFile {
     Replace,   // its items were read whole: the new list takes its place
@@ -38,3 +43,6 @@ enum class OldListFile {
 // GameError("Cannot create file <displayName>") and leaves the old file whole.
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items,
                   OldListFile old = OldListFile::Replace);
+// The same saving, of list text in the form formatListText gives.
+void saveListFileText(const QString& path, const QString& displayName, const QByteArray& text,
+                      OldListFile old = OldListFile::Replace);

@@ -13,7 +13,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include "window/components/games_list.h"
 #include <QLocale>
 #include <QRadioButton>
 

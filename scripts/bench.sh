@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds the benchmark in Release into build-bench/ and runs it under
 # its own Xvfb display; prints the table (Markdown) with the machine it ran on.
-# Arguments go to tollivane-bench (--runs N, --races N, --tick-races N, --idle-ms N).
+# Arguments go to tollivane-bench (--runs N, --race-runs N, --list-runs N,
+# --races N, --tick-races N, --length-races N, --idle-ms N, --compare PROGRAM).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -16,6 +17,7 @@ source "$root/scripts/x_server.sh"
 trap 'kill "${x_server_pid:-}" 2>/dev/null || true' EXIT
 start_x_server
 
-echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
+echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1); load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 QT_QPA_PLATFORM=xcb "$build/tollivane-bench" \
   --note "Xvfb 1280x1024x24" "$@"
+echo "Load after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

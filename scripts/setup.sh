@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libpulse-dev
-  libjpeg62-turbo-dev libmpg123-dev libfontconfig-dev libxcb1-dev
+  libjpeg62-turbo-dev libmpg123-dev libxcb1-dev libxcb-damage0-dev
   libgtest-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool openbox x11-xkb-utils pulseaudio pulseaudio-utils

@@ -1,8 +1,11 @@
 // Makes the wall picture: 13 x 13 grey bevelled tiles on 1024 x 768 pixels,
-// written as a 24-bit baseline JPEG. The output is the same on every run.
+// written as a 24-bit baseline JPEG, stretched to the size it is drawn at
+// (896 x 539, what the game carries, so that it decodes the wall straight
+// into the picture it shows) unless another size is given. The output is the
+// same on every run.
 //
 //   cmake --build <build> --target make_wall
-//   <build>/tools/make_wall assets/wall.jpg
+//   <build>/tools/make_wall assets/wall.jpg [WIDTHxHEIGHT]
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,8 @@ constexpr int tiles = 13;
 constexpr int bevel = 7;   // width of the sloping edge of a tile
 constexpr int grout = 1;   // half the width of the joint between two tiles
 constexpr int quality = 92;
+constexpr int drawnWidth = 896;
+constexpr int drawnHeight = 539;
 
 // A well-mixed hash of a few integers: our only source of "randomness".
 uint32_t hash(uint32_t a, uint32_t b, uint32_t seed)
@@ -88,12 +93,45 @@ double shade(int x, int y)
     return atJoint + (atFace - atJoint) * depth;
 }
 
+// How much of source pixel `from` falls within target pixel `to` when
+// `length` pixels are stretched to `toLength`.
+double overlap(int from, int to, int length, int toLength)
+{
+    const double scale = double(length) / toLength;
+    return std::max(0.0, std::min(from + 1.0, (to + 1) * scale) - std::max(double(from), to * scale));
+}
+
+// Each target pixel the mean of the source pixels it covers.
+std::vector<unsigned char> stretched(const std::vector<unsigned char>& pixels, int toWidth, int toHeight)
+{
+    std::vector<unsigned char> out(size_t(toWidth) * toHeight * 3);
+    const double scale = double(width) / toWidth, scaleDown = double(height) / toHeight;
+    for (int y = 0; y < toHeight; ++y) {
+        for (int x = 0; x < toWidth; ++x) {
+            double sum[3] = {0, 0, 0}, weight = 0;
+            for (int sy = int(y * scaleDown); sy < std::min(height, int(std::ceil((y + 1) * scaleDown))); ++sy) {
+                for (int sx = int(x * scale); sx < std::min(width, int(std::ceil((x + 1) * scale))); ++sx) {
+                    const double w = overlap(sx, x, width, toWidth) * overlap(sy, y, height, toHeight);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += w * pixels[(size_t(sy) * width + sx) * 3 + c];
+                    weight += w;
+                }
+            }
+            for (int c = 0; c < 3; ++c)
+                out[(size_t(y) * toWidth + x) * 3 + c] = (unsigned char)std::lround(sum[c] / weight);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s wall.jpg\n", argv[0]);
+    int outWidth = drawnWidth, outHeight = drawnHeight;
+    if ((argc != 2 && argc != 3)
+        || (argc == 3 && (std::sscanf(argv[2], "%dx%d", &outWidth, &outHeight) != 2 || outWidth < 1 || outHeight < 1))) {
+        std::fprintf(stderr, "usage: %s wall.jpg [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
 
@@ -110,6 +148,9 @@ int main(int argc, char** argv)
         }
     }
 
+    if (outWidth != width || outHeight != height)
+        pixels = stretched(pixels, outWidth, outHeight);
+
     std::FILE* out = std::fopen(argv[1], "wb");
     if (!out) {
         std::perror(argv[1]);
@@ -120,15 +161,15 @@ int main(int argc, char** argv)
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, out);
-    info.image_width = width;
-    info.image_height = height;
+    info.image_width = outWidth;
+    info.image_height = outHeight;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = &pixels[size_t(info.next_scanline) * width * 3];
+        JSAMPROW row = &pixels[size_t(info.next_scanline) * outWidth * 3];
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

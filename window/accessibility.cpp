@@ -1,6 +1,7 @@
 #include "window/accessibility.h"
 
 #include "window/components/align_edit.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/panel.h"
 #include "window/components/scrolling_credits.h"
@@ -10,7 +11,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
-#include <QListWidget>
 #include <QPointer>
 #include <array>
 #include <functional>

@@ -27,16 +27,3 @@ QFont gameFont(Face face, int pixelHeight, unsigned style)
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
-
-QFont unsharedCopy(const QFont& font)
-{
-    QFont copy(font.families(), -1, font.weight(), font.italic());
-    if (font.pixelSize() > 0)
-        copy.setPixelSize(font.pixelSize());
-    else
-        copy.setPointSizeF(font.pointSizeF());
-    copy.setUnderline(font.underline());
-    copy.setStrikeOut(font.strikeOut());
-    copy.setStyleStrategy(font.styleStrategy());
-    return copy;
-}

@@ -15,7 +15,3 @@ enum FontStyle : unsigned {
 
 QFont gameFont(Face face, int pixelHeight, unsigned style = Regular);
 
-// A copy of `font` that shares nothing with it, for drawing on another
-// thread: plain copies of a QFont share one state, in which each thread
-// that draws with it keeps its font engine.
-QFont unsharedCopy(const QFont& font);

@@ -8,7 +8,6 @@
 #include <QResource>
 #include <QPainter>
 #include <QPixmap>
-#include <future>
 #include <optional>
 
 namespace {
@@ -24,11 +23,11 @@ QByteArray embedded(const QString& path)
 // Should an embedded picture ever be missing or fail to decode, it draws
 // nothing rather than stopping the game.
 
-// The wall is decoded on a thread of its own from the moment the picture is
-// made, so that the window is built meanwhile; the first drawing takes that
-// image and any later one (at a new pixel ratio) decodes again. Decoded at
-// the drawn size, the opaque image is itself the drawing that the control
-// keeps, so no second copy of the wall is ever made.
+// The wall is carried at the size it is drawn at, and decoded on the
+// window's thread when its control first draws it, straight into the opaque
+// image that the control then keeps as its drawing: one copy, never scaled.
+// On a screen of another pixel density libjpeg decodes it at its nearest
+// scale and each row is stretched into place as it comes, still one copy.
 class WallPicture final : public PictureSource {
 public:
     explicit WallPicture(const QString& path)
@@ -37,45 +36,32 @@ public:
             jpeg = embedded(path);
         } catch (const GameError&) {
         }
-        firstDecoding = std::async(std::launch::async, [data = jpeg] { return decoded(data); });
     }
     void draw(QPainter& painter, const QRectF& target) const override
     {
-        const QImage image = decodedNow();
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, image);
-        painter.restore();
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+        painter.drawImage(target, decoded(target.size().toSize(), ratio));
     }
     bool isOpaque() const override { return true; }
-    QPixmap drawn(QSize size, qreal ratio) const override
+    QPixmap drawn(QSize size, qreal ratio) const override { return QPixmap::fromImage(decoded(size, ratio)); }
+
+private:
+    QImage decoded(QSize size, qreal ratio) const
     {
-        QImage image = decodedNow();
         const QSize pixels = devicePixels(size, ratio);
-        if (image.isNull()) {
+        QImage image;
+        try {
+            image = decodeJpeg(jpeg, pixels);
+        } catch (const GameError&) {
             // Nothing to show: the window's own colour, which the wall hides.
             image = QImage(pixels, QImage::Format_RGB32);
             image.fill(colours::buttonFace);
         }
-        if (image.size() != pixels)
-            image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(ratio);
-        return QPixmap::fromImage(std::move(image));
-    }
-
-private:
-    QImage decodedNow() const { return firstDecoding.valid() ? firstDecoding.get() : decoded(jpeg); }
-    static QImage decoded(const QByteArray& jpeg)
-    {
-        try {
-            return decodeJpeg(jpeg);
-        } catch (const GameError&) {
-            return {};
-        }
+        return image;
     }
 
     QByteArray jpeg;
-    mutable std::future<QImage> firstDecoding;
 };
 
 // The metafiles are parsed once; playing one is cheap.

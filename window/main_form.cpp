@@ -3,7 +3,10 @@
 #include "core/geometry.h"
 #include "platform/handler_guard.h"
 #include "window/accessibility.h"
+#include "window/components/games_list.h"
 #include "window/game_style.h"
+
+#include <QTimer>
 
 TMainForm::TMainForm(const Platform& platform)
     : TVevarForm(QSize(geometry::kClientWidth, geometry::kClientHeight)), sys(platform)
@@ -28,5 +31,15 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!shown) {
         shown = true;
         runGuarded(sys.dialogs, [this] { FormShow(); });
+    }
+}
+
+// A long games list is read once the first frame is on screen.
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    TVevarForm::paintEvent(event);
+    if (!painted) {
+        painted = true;
+        QTimer::singleShot(0, listgames, &TGamesList::loadIfPending);
     }
 }

@@ -13,11 +13,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
 class GameTimer;
 class TAlignEdit;
 class TColorButton;
+class TGamesList;
 class TGradLabel;
 class TImage;
 class TjvShape;
@@ -169,7 +169,7 @@ public:
     QRadioButton* R6;
     // the games panel
     TNewPanel* respanel;
-    QListWidget* listgames;
+    TGamesList* listgames;
     // the command bar
     TPanel* Panel2;
     TjvShape* jvShape3;
@@ -260,6 +260,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();          // main_form_layout.cpp
@@ -269,6 +270,7 @@ private:
 
     Platform sys;
     bool shown = false;
+    bool painted = false;
     OldListFile oldGamesFile = OldListFile::Replace; // kept aside when it was not read whole
     OldListFile oldNamesFile = OldListFile::Replace;
     bool boardReadFailureShown = false; // an unreadable board is reported once a run

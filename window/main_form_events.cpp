@@ -9,6 +9,7 @@
 #include "window/event_hook.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 

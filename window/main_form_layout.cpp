@@ -14,6 +14,7 @@
 #include "window/help_text.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
 #include "window/components/jv_shape.h"
@@ -36,7 +37,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -277,7 +277,7 @@ void TMainForm::createControls()
     respanel->setBevelColors(colours::black, colours::black);
     respanel->setColor(colours::yellow);
     respanel->hide();
-    listgames = place<QListWidget>(respanel, "listgames", QRect(11, 11, 874, 517));
+    listgames = place<TGamesList>(respanel, "listgames", QRect(11, 11, 874, 517));
     listgames->setFont(gameFont(Face::ArialBlack, 15));
     listgames->setFrameShape(QFrame::NoFrame);
 

@@ -3,13 +3,13 @@
 
 #include "core/geometry.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/new_panel.h"
 #include "window/components/panel.h"
 #include "window/components/scrolling_credits.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 void TMainForm::soundClick()
@@ -62,8 +62,7 @@ void TMainForm::helpbuttonClick()
 
 void TMainForm::showresClick()
 {
-    if (listgames->count() > 0)
-        listgames->scrollToItem(listgames->item(listgames->count() - 1), QAbstractItemView::PositionAtTop);
+    listgames->scrollToLast();
     confpan->hide();
     toptotals->hide();
     respanel->setVisible(respanel->isHidden());

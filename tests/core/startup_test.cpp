@@ -6,6 +6,7 @@
 #include "core/random_generator.h"
 #include "platform/game_timer.h"
 #include "window/components/align_edit.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
 #include "window/components/speed_button.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,8 +158,8 @@ TEST(ListsAtStartUp, BothListsLoadInFileOrder)
     writeFile(fake.workFile("flies.pgk"), "ANN\nBOB\n");
     auto form = fake.makeShownForm();
     ASSERT_EQ(form->listgames->count(), 2);
-    EXPECT_EQ(form->listgames->item(0)->text(), "first game");
-    EXPECT_EQ(form->listgames->item(1)->text(), "second game");
+    EXPECT_EQ(form->listgames->itemText(0), "first game");
+    EXPECT_EQ(form->listgames->itemText(1), "second game");
     ASSERT_EQ(form->Names->count(), 2);
     EXPECT_EQ(form->Names->itemText(0), "ANN");
     EXPECT_EQ(form->Names->itemText(1), "BOB");
@@ -221,7 +221,7 @@ TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndIsKeptAside)
     auto form = fake.makeShownForm();
     EXPECT_EQ(fake.dialogs.errors, (QStringList { "Cannot open file flies.pkg", "Cannot open file flies.pgk" }));
     ASSERT_EQ(form->listgames->count(), 1);
-    EXPECT_EQ(form->listgames->item(0)->text(), "old game");
+    EXPECT_EQ(form->listgames->itemText(0), "old game");
     EXPECT_EQ(form->Names->count(), 0);
     form->listgames->addItem("new game");
     form.reset();

@@ -3,6 +3,7 @@
 #include "common/shown_window.h"
 
 #include "window/components/align_edit.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
 #include "window/components/panel.h"
@@ -12,7 +13,6 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,17 +1,19 @@
-// A drawing made in advance on a drawing thread is the one that the control
-// shows, pixel for pixel, and never one that its look has left behind.
+// A kept drawing is the one that the control shows, pixel for pixel, and
+// never one that its look has left behind.
 #include "window/components/cached_drawing.h"
 #include "window/fonts.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 CachedDrawing::Draw caption(const QString& text, const QColor& colour)
 {
-    return [text, colour, font = unsharedCopy(gameFont(Face::ArialBlack, 19))](QPainter& p) {
+    return [text, colour, font = gameFont(Face::ArialBlack, 19)](QPainter& p) {
         p.setFont(font);
         p.setPen(colour);
         p.drawText(QPointF(2, 20), text);
@@ -30,34 +32,6 @@ QImage painted(CachedDrawing& drawing, QSize size, qreal ratio, const CachedDraw
 
 const QSize kSize(120, 30);
 
-TEST(CachedDrawing, APreparedDrawingIsTheOneDrawnHere)
-{
-    for (qreal ratio : { 1.0, 2.0 }) {
-        CachedDrawing direct;
-        const QImage expected = painted(direct, kSize, ratio, caption("Player1", Qt::red));
-        CachedDrawing prepared;
-        prepared.prepare(kSize, ratio, caption("Player1", Qt::red));
-        // Were it drawn again here, it would come out green.
-        EXPECT_EQ(painted(prepared, kSize, ratio, caption("Player1", Qt::green)), expected) << ratio;
-    }
-}
-
-TEST(CachedDrawing, APreparedDrawingThatNoLongerFitsIsDrawnAgain)
-{
-    CachedDrawing resized;
-    resized.prepare(QSize(60, 30), 1, caption("Player1", Qt::red));
-    CachedDrawing direct;
-    EXPECT_EQ(painted(resized, kSize, 1, caption("Player1", Qt::red)),
-              painted(direct, kSize, 1, caption("Player1", Qt::red)));
-
-    CachedDrawing changed;
-    changed.prepare(kSize, 1, caption("Player1", Qt::red));
-    changed.clear(); // its look changed before it was shown
-    CachedDrawing green;
-    EXPECT_EQ(painted(changed, kSize, 1, caption("Player1", Qt::green)),
-              painted(green, kSize, 1, caption("Player1", Qt::green)));
-}
-
 // A control names its look; a new name draws anew, the same name only copies.
 TEST(CachedDrawing, ANewLookNameDrawsAgainAndTheSameOneDoesNot)
 {
@@ -75,22 +49,31 @@ TEST(CachedDrawing, ANewLookNameDrawsAgainAndTheSameOneDoesNot)
     EXPECT_EQ(shown(Qt::red, "up"), redOnly);
     EXPECT_EQ(shown(Qt::green, "up"), redOnly); // same look: the kept drawing
     EXPECT_EQ(shown(Qt::green, "down"), greenOnly);
-
-    drawing.prepare(kSize, 1, caption("Start", Qt::red), "up");
-    EXPECT_EQ(shown(Qt::green, "up"), redOnly); // prepared under that look
 }
 
-// Many drawings prepared at once, their fonts used on several threads
-// while this one draws with the same faces.
-TEST(CachedDrawing, ManyPreparedAtOnceAllComeOutWhole)
+// A drawing copied into a clip of several rectangles, one at a time, puts
+// down exactly the pixels that one copy clipped to the whole region does.
+TEST(CachedDrawing, CopiedByRectangleAsWhole)
 {
-    std::vector<CachedDrawing> drawings(24);
-    for (CachedDrawing& d : drawings)
-        d.prepare(kSize, 1, caption("Race: 10", Qt::blue));
-    CachedDrawing direct;
-    const QImage expected = painted(direct, kSize, 1, caption("Race: 10", Qt::blue));
-    for (CachedDrawing& d : drawings)
-        EXPECT_EQ(painted(d, kSize, 1, caption("Race: 10", Qt::blue)), expected);
+    const QRegion clip = QRegion(0, 0, 50, 40) + QRegion(60, 10, 40, 100) + QRegion(120, 50, 60, 60)
+                         + QRegion(10, 90, 30, 30);
+    for (qreal ratio : { 1.0, 2.0 }) {
+        const QPixmap pixmap = CachedDrawing::drawn(QSize(150, 100), ratio, [](QPainter& p) {
+            p.setBrush(Qt::blue);
+            p.drawEllipse(QRect(5, 5, 140, 90));
+        });
+        const auto onto = [&](const std::function<void(QPainter&)>& copy) {
+            QImage image(QSize(200, 130) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            image.paintEngine()->setSystemClip(QTransform::fromScale(ratio, ratio).map(clip));
+            QPainter p(&image);
+            copy(p);
+            return image;
+        };
+        const QImage whole = onto([&](QPainter& p) { p.drawPixmap(QPoint(20, 15), pixmap); });
+        EXPECT_EQ(onto([&](QPainter& p) { drawPixmapByRect(p, QPoint(20, 15), pixmap); }), whole) << ratio;
+    }
 }
 
 } // namespace

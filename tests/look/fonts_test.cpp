@@ -36,19 +36,6 @@ TEST_P(GameFont, IsAFreeFontOfTheAskedPixelHeight)
     }
 }
 
-// What another thread draws with is the same font.
-TEST_P(GameFont, UnsharedCopyIsTheSameFont)
-{
-    const FaceCase& c = GetParam();
-    for (unsigned extra : { Regular, Underline }) {
-        const QFont font = gameFont(c.face, 21, c.style | extra);
-        const QFont copy = unsharedCopy(font);
-        EXPECT_EQ(copy, font);
-        EXPECT_EQ(QFontInfo(copy).family(), QFontInfo(font).family());
-        EXPECT_EQ(copy.styleStrategy(), font.styleStrategy());
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Faces, GameFont,
                          ::testing::Values(FaceCase { Face::Arial, Regular, "Liberation Sans", QFont::Normal },
                                            FaceCase { Face::Arial, Bold, "Liberation Sans", QFont::Bold },

@@ -2,6 +2,7 @@
 // and the games list opened at its newest record.
 #include "common/shown_window.h"
 
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/jv_shape.h"
 #include "window/components/new_panel.h"
@@ -9,7 +10,6 @@
 #include "window/components/scrolling_credits.h"
 
 #include <QImage>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -142,10 +142,10 @@ protected:
             form->listgames->addItem(QString("GAME %1").arg(i));
     }
     int topRow() const { return form->listgames->indexAt(QPoint(2, 2)).row(); }
-    bool inView(int row) const
+    bool inView(int row)
     {
-        const QListWidget* list = form->listgames;
-        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+        TGamesList* list = form->listgames;
+        return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
     }
 };
 

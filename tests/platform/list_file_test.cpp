@@ -59,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseList, ::testing::Values(
                 { QString(QChar(0xFEFF)) + "ANN", QString(QChar(0xFEFF)) + "BOB" } }
 ));
 
+// Read as list text, a file gives what its items would be written as.
+TEST_P(ParseList, ListTextIsTheItemsAsWritten)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("flies.pkg");
+    writeFile(path, GetParam().bytes);
+    QByteArray text;
+    try {
+        loadListFileText(path, "flies.pkg", text);
+    } catch (const GameError&) {
+        EXPECT_TRUE(GetParam().bytes.contains('\0')) << GetParam().what;
+    }
+    EXPECT_EQ(text, formatListText(GetParam().items)) << GetParam().what;
+}
+
 TEST(FormatList, EveryItemEndsInCrLf)
 {
     EXPECT_EQ(formatListText({}), "");

@@ -10,12 +10,12 @@
 #include "records/board_store.h"
 #include "records/board_entry.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/speed_button.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ protected:
     QString lastRecord() const
     {
         const int n = form->listgames->count();
-        return n ? form->listgames->item(n - 1)->text() : QString();
+        return n ? form->listgames->itemText(n - 1) : QString();
     }
     QStringList boardLine(int n) const
     {
@@ -253,7 +253,7 @@ TEST_F(Update, BoardGamesAndNamesOutliveTheRun)
     form = fake.makeShownForm();
     EXPECT_EQ(form->score1->caption(), "12000");
     EXPECT_EQ(form->listgames->count(), 1);
-    EXPECT_EQ(form->listgames->item(0)->text(), QString("ANNE 12000pts  beat BEN 9000pts 10 Races %1 ").arg(recordDate(fake.clock)));
+    EXPECT_EQ(form->listgames->itemText(0), QString("ANNE 12000pts  beat BEN 9000pts 10 Races %1 ").arg(recordDate(fake.clock)));
     EXPECT_EQ(form->P1edit->text(), "ANNE");
     EXPECT_EQ(form->P2edit->text(), "BEN");
 }

@@ -1,14 +1,10 @@
 #include "window/components/cached_drawing.h"
 
-#include <QCoreApplication>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QThread>
-#include <QThreadPool>
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
-#include <mutex>
 
 QSize devicePixels(QSize size, qreal ratio)
 {
@@ -29,47 +25,28 @@ QImage drawnImage(QSize size, qreal ratio, const CachedDrawing::Draw& draw)
     return image;
 }
 
-// A few threads, not one per core: each thread keeps font engines and glyphs
-// of its own for every face it draws with.
-constexpr int kDrawingThreads = 2;
-
-QThreadPool* pool = nullptr;
-
-QThreadPool& drawingThreads()
-{
-    if (!pool) {
-        pool = new QThreadPool;
-        pool->setMaxThreadCount(std::min(kDrawingThreads, QThread::idealThreadCount()));
-        // Its threads end as the application does, while the fonts they
-        // drew with are still there to be let go.
-        qAddPostRoutine([] {
-            delete pool;
-            pool = nullptr;
-        });
-    }
-    return *pool;
-}
-
 } // namespace
 
-// Made once, by whichever comes first: a drawing thread, or the control's
-// paint (which then waits for a drawing thread that is already at it).
-struct CachedDrawing::Prepared {
-    QSize size;
-    qreal ratio = 1;
-    QString look;
-    CachedDrawing::Draw draw;
-    QImage image;
-    std::once_flag made;
-
-    void make()
-    {
-        std::call_once(made, [this] {
-            image = drawnImage(size, ratio, draw);
-            draw = nullptr; // what it held goes with the thread that used it
-        });
+void drawPixmapByRect(QPainter& painter, QPoint at, const QPixmap& pixmap)
+{
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (clip.rectCount() <= 1 || painter.hasClipping()) {
+        painter.drawPixmap(at, pixmap);
+        return;
     }
-};
+    // The clip is in device pixels, the pixmap's place in the painter's own.
+    const QTransform toPainter = painter.deviceTransform().inverted();
+    const QRectF target(at, pixmap.deviceIndependentSize());
+    painter.save();
+    for (const QRect& rect : clip) {
+        const QRect part = toPainter.mapRect(QRectF(rect)).toAlignedRect() & target.toAlignedRect();
+        if (part.isEmpty())
+            continue;
+        painter.setClipRect(part);
+        painter.drawPixmap(at, pixmap);
+    }
+    painter.restore();
+}
 
 QPixmap CachedDrawing::drawn(QSize size, qreal ratio, const Draw& draw)
 {
@@ -81,41 +58,16 @@ bool CachedDrawing::holds(QSize size, qreal ratio, const QString& look) const
     return !pixmap.isNull() && drawnSize == size && pixmap.devicePixelRatio() == ratio && drawnLook == look;
 }
 
-void CachedDrawing::prepare(QSize size, qreal ratio, Draw draw, const QString& look)
-{
-    if (size.isEmpty() || holds(size, ratio, look))
-        return;
-    prepared = std::make_shared<Prepared>();
-    prepared->size = size;
-    prepared->ratio = ratio;
-    prepared->look = look;
-    prepared->draw = std::move(draw);
-    drawingThreads().start([job = prepared] { job->make(); });
-}
-
 void CachedDrawing::paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw, const QString& look)
 {
     if (size.isEmpty())
         return;
     if (!holds(size, ratio, look)) {
-        if (prepared && prepared->size == size && prepared->ratio == ratio && prepared->look == look) {
-            prepared->make();
-            pixmap = QPixmap::fromImage(std::move(prepared->image));
-        } else {
-            pixmap = drawn(size, ratio, draw);
-        }
-        prepared.reset();
+        pixmap = drawn(size, ratio, draw);
         drawnSize = size;
         drawnLook = look;
     }
-    onto.drawPixmap(at, pixmap);
-}
-
-void CachedDrawing::prepare(const QWidget& control, const Look& look, const QString& lookName)
-{
-    const qreal ratio = control.devicePixelRatioF();
-    if (!control.size().isEmpty() && !holds(control.size(), ratio, lookName))
-        prepare(control.size(), ratio, look(), lookName);
+    drawPixmapByRect(onto, at, pixmap);
 }
 
 void CachedDrawing::paint(QWidget& control, const Look& look, const QString& lookName)
@@ -128,7 +80,6 @@ void CachedDrawing::paint(QWidget& control, const Look& look, const QString& loo
 void CachedDrawing::clear()
 {
     pixmap = QPixmap();
-    prepared.reset(); // a drawing thread may still finish it, for nobody
 }
 
 void SharedDrawing::paint(QPainter& onto, QPoint at, const QString& look, QSize size, qreal ratio, const Make& make)
@@ -147,5 +98,5 @@ void SharedDrawing::paint(QPainter& onto, QPoint at, const QString& look, QSize 
         }
         drawnSize = size;
     }
-    onto.drawPixmap(at, *pixmap);
+    drawPixmapByRect(onto, at, *pixmap);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -15,27 +14,24 @@ class QWidget;
 // pixel ratio `ratio`: every partly covered pixel is drawn.
 QSize devicePixels(QSize size, qreal ratio);
 
+// Copies `pixmap` to `at` one rectangle of the painter's clip at a time.
+// Qt blends a pixmap clipped to a region of several rectangles span by span
+// and hands the spans of a tall region to its thread pool, whose threads
+// would then wake at every tick of a race; clipped to one rectangle, the
+// copy is a plain blit on this thread.
+void drawPixmapByRect(QPainter& painter, QPoint at, const QPixmap& pixmap);
+
 // A drawing kept as a pixmap at the pixel ratio of the screen it shows on,
 // so that a control whose look has not changed only copies pixels when
 // something moving past it makes it repaint. It is drawn again after
 // clear(), when its size or the pixel ratio changes, or when the `look`
 // that the control names it by changes.
-//
-// A control can have its drawing made in advance on a drawing thread
-// (prepare(), when it is about to be shown), so that the window's many
-// drawings are made side by side while it waits for its first frame.
 class CachedDrawing {
 public:
     using Draw = std::function<void(QPainter&)>;
 
-    // Starts drawing at `size` and `ratio` on a drawing thread, for paint()
-    // to take. `draw` runs on that thread, so it may use only what it holds
-    // by value, and a font only as unsharedCopy() gives it.
-    void prepare(QSize size, qreal ratio, Draw draw, const QString& look = {});
     // Copies the drawing to `at`, first drawing it at `size` (in 96-dpi
-    // pixels) onto a transparent pixmap if it is out of date: a prepared
-    // drawing of that size and ratio is taken, waited for if still being
-    // made, or made here if no drawing thread has begun it yet.
+    // pixels) onto a transparent pixmap if it is out of date.
     void paint(QPainter& onto, QPoint at, QSize size, qreal ratio, const Draw& draw, const QString& look = {});
     void clear();
 
@@ -43,20 +39,17 @@ public:
     // pixel ratio: `look` makes the drawing of the control as it looks now,
     // and is called only when there is a drawing to make.
     using Look = std::function<Draw()>;
-    void prepare(const QWidget& control, const Look& look, const QString& lookName = {});
     void paint(QWidget& control, const Look& look, const QString& lookName = {});
 
     // `draw` done once at `size` onto a transparent pixmap of that ratio.
     static QPixmap drawn(QSize size, qreal ratio, const Draw& draw);
 
 private:
-    struct Prepared;
     bool holds(QSize size, qreal ratio, const QString& look) const;
 
     QPixmap pixmap;
     QSize drawnSize;
     QString drawnLook;
-    std::shared_ptr<Prepared> prepared;
 };
 
 // A cached drawing that controls which look alike share (the six flies):

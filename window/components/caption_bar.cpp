@@ -148,16 +148,7 @@ TCaptionBar::TCaptionBar(QWidget* window)
     });
     connect(minimiseButton, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     connect(closeButton, &QAbstractButton::clicked, window, &QWidget::close);
-    connect(window, &QWidget::windowTitleChanged, this, &TCaptionBar::lookChanged);
-}
-
-// A new title shows at once, so while the bar is shown its new drawing is
-// begun on a drawing thread straight away.
-void TCaptionBar::lookChanged()
-{
-    if (isVisible())
-        drawing.prepare(*this, [this] { return currentLook(); }, lookName());
-    update();
+    connect(window, &QWidget::windowTitleChanged, this, [this] { update(); });
 }
 
 void TCaptionBar::buildSystemMenu()
@@ -200,7 +191,7 @@ CachedDrawing::Draw TCaptionBar::currentLook() const
 {
     const bool active = window()->isActiveWindow();
     const QRect text = textRect();
-    return [area = rect(), text, active, font = unsharedCopy(font()), title = window()->windowTitle()](QPainter& p) {
+    return [area = rect(), text, active, font = font(), title = window()->windowTitle()](QPainter& p) {
         QLinearGradient gradient(0, 0, area.width(), 0);
         gradient.setColorAt(0, active ? activeStart : inactiveStart);
         gradient.setColorAt(1, active ? activeEnd : inactiveEnd);
@@ -210,12 +201,6 @@ CachedDrawing::Draw TCaptionBar::currentLook() const
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(font).elidedText(title, Qt::ElideRight, text.width()));
     };
-}
-
-void TCaptionBar::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    lookChanged();
 }
 
 void TCaptionBar::paintEvent(QPaintEvent*)

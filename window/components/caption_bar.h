@@ -37,7 +37,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,7 +52,6 @@ private:
     // holds copies of all it uses.
     QString lookName() const;
     CachedDrawing::Draw currentLook() const;
-    void lookChanged();
 
     QAbstractButton* icon;
     QAbstractButton* minimiseButton;

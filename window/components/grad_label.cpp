@@ -1,7 +1,6 @@
 #include "window/components/grad_label.h"
 
 #include "window/colours.h"
-#include "window/fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -66,8 +65,7 @@ CachedDrawing::Draw TGradLabel::currentLook() const
     // Drawn from the font's glyph cache rather than as a stroked path: the
     // outline is the caption laid down once for each of the eight pixels
     // around its place, which costs a fraction of stroking the letters.
-    return [text = text, font = unsharedCopy(font()), textColor = textColor,
-            shadowOn = shadowOn](QPainter& p) {
+    return [text = text, font = font(), textColor = textColor, shadowOn = shadowOn](QPainter& p) {
         p.setFont(font);
         const QPoint origin(kOutline, QFontMetrics(font).ascent() + kOutline);
         const auto drawAt = [&](QPoint offset, const QColor& colour) {
@@ -84,12 +82,6 @@ CachedDrawing::Draw TGradLabel::currentLook() const
     };
 }
 
-void TGradLabel::showEvent(QShowEvent* event)
-{
-    if (!text.isEmpty())
-        drawing.prepare(*this, [this] { return currentLook(); });
-    QWidget::showEvent(event);
-}
 
 void TGradLabel::paintEvent(QPaintEvent*)
 {

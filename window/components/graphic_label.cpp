@@ -141,11 +141,6 @@ CachedDrawing::Draw TLMDGraphicLabel::currentLook() const
     };
 }
 
-void TLMDGraphicLabel::showEvent(QShowEvent* event)
-{
-    drawnAt[degrees].prepare(*this, [this] { return currentLook(); });
-    QWidget::showEvent(event);
-}
 
 void TLMDGraphicLabel::paintEvent(QPaintEvent*)
 {

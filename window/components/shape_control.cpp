@@ -1,6 +1,5 @@
 #include "window/components/shape_control.h"
 
-#include "window/fonts.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -46,7 +45,7 @@ void TLMDShapeControl::changeEvent(QEvent* event)
 
 CachedDrawing::Draw TLMDShapeControl::currentLook() const
 {
-    return [size = size(), direction = direction, text = text, font = unsharedCopy(font()), brush = brush,
+    return [size = size(), direction = direction, text = text, font = font(), brush = brush,
             shadowColor = shadowColor, shadowDepth = shadowDepth,
             textColor = palette().color(QPalette::WindowText)](QPainter& p) {
         // The arrow leaves room for its shadow at the right and the bottom.
@@ -68,11 +67,6 @@ CachedDrawing::Draw TLMDShapeControl::currentLook() const
     };
 }
 
-void TLMDShapeControl::showEvent(QShowEvent* event)
-{
-    drawing.prepare(*this, [this] { return currentLook(); });
-    QWidget::showEvent(event);
-}
 
 void TLMDShapeControl::paintEvent(QPaintEvent*)
 {

@@ -2,7 +2,6 @@
 
 #include "window/colours.h"
 #include "window/components/bevel.h"
-#include "window/fonts.h"
 
 #include <QPainter>
 
@@ -24,7 +23,7 @@ QString TSpeedButton::lookName() const
 
 CachedDrawing::Draw TSpeedButton::currentLook() const
 {
-    return [area = rect(), text = text(), down = isDown(), enabled = isEnabled(), font = unsharedCopy(font()),
+    return [area = rect(), text = text(), down = isDown(), enabled = isEnabled(), font = font(),
             textColour = palette().color(QPalette::ButtonText)](QPainter& p) {
         p.fillRect(area, colours::buttonFace);
         drawEdge(p, area, down ? Edge::Sunken : Edge::Raised);
@@ -33,11 +32,6 @@ CachedDrawing::Draw TSpeedButton::currentLook() const
     };
 }
 
-void TSpeedButton::showEvent(QShowEvent* event)
-{
-    drawing.prepare(*this, [this] { return currentLook(); }, lookName());
-    QToolButton::showEvent(event);
-}
 
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
