@@ -2,8 +2,8 @@
 # Takes a screenshot for docs/, on an X server of its own:
 #   race           docs/screenshot.png: a race with the spider awake
 #   configuration  docs/configuration_during_race.png: the configuration
-#                  panel opened during such a race, the fly choices, the
-#                  spider box and the locked races setting greyed
+#                  panel opened during such a race, the fly choices and
+#                  the locked races setting greyed, the awake spider red
 #   tools/take_screenshot.sh <build folder> [race|configuration] [seconds into the race]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
