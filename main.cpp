@@ -1,4 +1,5 @@
 // Tollivane: six flies race up a wall while two players bet on them.
+#include "platform/build_config.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
 #include "platform/display_check.h"

@@ -38,7 +38,7 @@ void TMainForm::starterClick()
     grand->setAngle(geometry::kTitleRaceAngle);
     fillEmptyNameBoxes();
     halving = true;
-    PlayCue(kCueStarter);
+    PlayCue(Cue::Starter);
     winpts = stakes::kSpiderWin;
     losepts = stakes::kSpiderLose;
     if (!spiderbox->isChecked()) {
@@ -59,11 +59,11 @@ void TMainForm::starterClick()
         racecap->setCaption("0");
     }
     if (Flyfast->isChecked())
-        flystep = 34;
+        flystep = flySteps::kFast;
     if (flyslow->isChecked())
-        flystep = 19;
+        flystep = flySteps::kSlow;
     if (flymedium->isChecked())
-        flystep = 26;
+        flystep = flySteps::kMedium;
     racing = true;
     Timer1->start();
     enableFlyButtons(*this, false);
@@ -82,7 +82,7 @@ void TMainForm::Timer1Timer()
         if (!racing || flyRow(*this, n).picture->y() >= geometry::kWinningLine)
             continue;
         winner->setCaption(QString::number(n));
-        PlayCue(kCueStarter + n);
+        PlayCue(flyCue(n));
         racing = false;
         Timer1->stop();
         reset->setEnabled(true);
@@ -98,7 +98,7 @@ void TMainForm::resetClick()
     }
     ComputerPick();
     grand->setAngle(geometry::kTitleRestAngle);
-    PlayCue(kCueReset);
+    PlayCue(Cue::Reset);
     killsound = true;
     for (int n = 1; n <= 6; ++n) {
         TImage* fly = flyRow(*this, n).picture;
@@ -117,7 +117,7 @@ void TMainForm::resetClick()
     winner->setCaption("");
     if (gameIsOver(*this)) {
         sys.dialogs.message(kGameOverMessage);
-        PlayCue(kCueReset);
+        PlayCue(Cue::Reset);
         starter->setEnabled(false);
         reset->setEnabled(false);
         hfame->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "core/geometry.h"
 #include "core/points.h"
 #include "core/random_generator.h"
+#include "records/player_names.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
@@ -84,7 +85,7 @@ void TMainForm::setNewGameCounts()
 void TMainForm::playcompClick()
 {
     if (playcomp->isChecked()) {
-        P2edit->setText("COMPUTER");
+        P2edit->setText(kComputerName);
         return;
     }
     // After the last race of a game Start and Reset are both off; without

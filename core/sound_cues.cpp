@@ -32,9 +32,9 @@ QByteArray loadCueImage(const SoundCue& cue)
     return QResource(QString::fromLatin1(cue.resource)).uncompressedData();
 }
 
-void TMainForm::PlayCue(int index)
+void TMainForm::PlayCue(Cue cue)
 {
     if (!sounds->isChecked() || !sys.sound.hasOutputDevice())
         return;
-    mfwav->play(index, sys.sound);
+    mfwav->play(int(cue), sys.sound);
 }

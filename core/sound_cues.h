@@ -10,10 +10,11 @@ struct SoundCue {
     const char* resource; // embedded wave image
 };
 
-inline constexpr int kCueReset = 0;
-inline constexpr int kCueSpiderKill = 1;
-inline constexpr int kCueDemonLaugh = 2;
-inline constexpr int kCueStarter = 3; // "Fly1".."Fly6" follow: fly n's cue is kCueStarter + n
+// Each cue's value is its place in that list.
+enum class Cue { Reset, SpiderKill, DemonLaugh, Starter, Fly1, Fly2, Fly3, Fly4, Fly5, Fly6 };
+
+// The cue of fly n (1 to 6), which sounds when that fly wins.
+constexpr Cue flyCue(int n) { return Cue(int(Cue::Fly1) + n - 1); }
 
 const std::array<SoundCue, 10>& soundCues();
 QByteArray loadCueImage(const SoundCue& cue);

@@ -46,7 +46,7 @@ void TMainForm::timespiderTimer()
             fly.pointsLabel->setCaption(pointsText(fly.points));
         }
         if (killsound)
-            PlayCue(kCueSpiderKill);
+            PlayCue(Cue::SpiderKill);
         killsound = false;
     }
 }
@@ -64,7 +64,7 @@ void TMainForm::spiderboxClick()
     if (spiderbox->isChecked()) {
         setCaption(captionLine(true));
         spiderbox->setText("Awake!");
-        PlayCue(kCueDemonLaugh);
+        PlayCue(Cue::DemonLaugh);
         setSpiderBoxLook(spiderbox, 27, Bold, colours::red); // 20 point
         flyspeed->setFocus();
         spiderbox->setEnabled(false);

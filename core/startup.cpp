@@ -124,7 +124,7 @@ void TMainForm::FormCreate()
     killsound = true;
     halving = true;
     racenum = 0;
-    flystep = 8;
+    flystep = flySteps::kStartup;
     p1score = stakes::kStartPoints;
     p2score = stakes::kStartPoints;
     addscore->setCaption(pointsText(p1score));

@@ -105,23 +105,22 @@ fi
 exec_line="$(field Exec)"
 case "$exec_line" in *%*) fail "Exec line '$exec_line' has field codes this check does not expand" ;; esac
 work="$(mktemp -d)"
-xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${x_server_pid:-}" ] && kill "$x_server_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 mkdir -p "$work/data/tollivane"
 touch "$work/data/tollivane/flies.pkg" "$work/data/tollivane/flies.pgk"
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display <"$work/display" || true
+# shellcheck source=../scripts/x_server.sh
+source "$(dirname "$0")/../scripts/x_server.sh"
+x_server_up=yes
+start_x_server "$work/xvfb.log" 2>"$work/x_server_error" || x_server_up=no
 
 start_and_close_game() {
   cd "$work"
   PATH="$(staged "$BIN_DIR"):$PATH"
-  export DISPLAY=":$display" PATH XDG_DATA_HOME="$work/data"
+  export PATH XDG_DATA_HOME="$work/data"
   unset QT_QPA_PLATFORM
   # Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name with
   # no terminating NUL, which the strict string checks take for an overflow.
@@ -148,8 +147,8 @@ start_and_close_game() {
     return 1
   fi
 }
-if [ -z "$display" ]; then
-  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+if [ "$x_server_up" = no ]; then
+  fail "$(cat "$work/x_server_error")"
 elif (start_and_close_game); then
   pass "the desktop entry's Exec line '$exec_line' starts the game, and it closes cleanly"
 else

@@ -12,6 +12,8 @@
 # run. Works in build-package/root of the checkout, made anew each run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=../scripts/x_server.sh
+source "$root/scripts/x_server.sh"
 
 skip() {
   echo "SKIPPED: $*"
@@ -140,22 +142,17 @@ expect_modes "board lock" "$board/fq33.lock" "games:games 660"
 # its own, with both lists in place so that no first-run report is shown. It
 # is up once its window maps; SIGTERM closes it as its close box does.
 start_game() {
-  local display_fifo="$work/display"
-  rm -f "$display_fifo"
-  mkfifo "$display_fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_fifo" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  local display
-  read -r display <"$display_fifo" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; return 1; }
+  start_x_server "$work/xvfb.log" || return 1
+  xvfb_pid=$x_server_pid
   as_player sh -c 'cd && touch flies.pkg flies.pgk'
   local exec_line
   exec_line="$(sed -n 's/^Exec=//p' "$system/usr/share/applications/io.github.tollivane.Tollivane.desktop")"
   # shellcheck disable=SC2086 # the Exec line is split into words, as the desktop does
   # exec all the way down, so that $! is the game itself
-  (exec "${player[@]}" DISPLAY=":$display" sh -c 'cd && exec "$@"' sh $exec_line) 2>"$work/game.err" &
+  (exec "${player[@]}" DISPLAY="$DISPLAY" sh -c 'cd && exec "$@"' sh $exec_line) 2>"$work/game.err" &
   local game=$! shown=no
   for _ in $(seq 150); do
-    if DISPLAY=":$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then
       shown=yes
       break
     fi
@@ -169,6 +166,7 @@ start_game() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
+  unset DISPLAY
   [ -s "$work/game.err" ] && sed 's/^/  game: /' "$work/game.err"
   [ "$shown" = yes ] && [ "$status" -eq 0 ]
 }

@@ -1,5 +1,7 @@
 #include "platform/command_line.h"
 
+#include "platform/build_config.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>

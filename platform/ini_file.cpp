@@ -1,18 +1,11 @@
 #include "platform/ini_file.h"
 
-#include <algorithm>
+#include "platform/folder_files.h"
+
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -46,19 +39,6 @@ std::optional<std::string_view> keyName(std::string_view line)
 }
 
 } // namespace
-
-UniqueFd::~UniqueFd()
-{
-    if (value >= 0)
-        ::close(value);
-}
-
-bool sameNameNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return lowerAscii(x) == lowerAscii(y);
-    });
-}
 
 IniText IniText::parse(std::string_view bytes)
 {
@@ -127,54 +107,6 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     }
 }
 
-std::string findNameNoCase(int folderFd, std::string_view name)
-{
-    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listFd < 0)
-        return {};
-    DIR* dir = ::fdopendir(listFd);
-    if (!dir) {
-        ::close(listFd);
-        return {};
-    }
-    std::string best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view candidate(entry->d_name);
-        if (sameNameNoCase(candidate, name) && (best.empty() || candidate < best))
-            best = candidate;
-    }
-    ::closedir(dir);
-    return best;
-}
-
-std::string readRegularFileAt(int folderFd, const std::string& name)
-{
-    // Non-blocking, so that a pipe planted at the name cannot stall us.
-    const UniqueFd file(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.valid()) {
-        if (errno == ENOENT)
-            return {};
-        throw IniReadError(name);
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || std::size_t(info.st_size) > kMaxIniFileBytes)
-        throw IniReadError(name);
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw IniReadError(name);
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, std::size_t(n));
-        if (bytes.size() > kMaxIniFileBytes)
-            throw IniReadError(name);
-    }
-}
-
 TIniFile::TIniFile(const std::string& folder, std::string_view fileName)
     : filePath(folder + "/" + std::string(fileName))
 {
@@ -189,8 +121,8 @@ TIniFile::TIniFile(const std::string& folder, std::string_view fileName)
         return;
     filePath = folder + "/" + name;
     try {
-        contents = IniText::parse(readRegularFileAt(folderFd.get(), name));
-    } catch (const IniReadError&) {
+        contents = IniText::parse(readRegularFileAt(folderFd.get(), name, kMaxIniFileBytes));
+    } catch (const FileReadError&) {
         throw IniReadError(filePath);
     }
 }

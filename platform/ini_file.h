@@ -1,7 +1,8 @@
 #pragma once
 
 // The private-profile settings file, without Qt, so that the board writer
-// (helper/) reads and writes it with the same code as the game.
+// (tollivane-board/) reads and writes it with the same code as the game.
+// Section and key names compare without regard to case.
 
 #include <cstddef>
 #include <optional>
@@ -9,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Names of files, sections and keys compare without regard to case.
-bool sameNameNoCase(std::string_view a, std::string_view b);
 
 // The text of a private-profile file as lines. Reading and writing values
 // keeps every other line (other sections, other keys, comments) as it was.
@@ -38,23 +36,9 @@ private:
     std::vector<std::string> lines;
 };
 
-// Owns a file descriptor and closes it at the end of its scope.
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : value(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd();
-    int get() const { return value; }
-    bool valid() const { return value >= 0; }
-
-private:
-    int value;
-};
-
 // A file that exists but cannot be read as a private-profile file: not a
 // regular file (a symlink, a folder, a pipe), too big, or unreadable. The
-// message is the file's name or path.
+// message is the file's full path.
 class IniReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -62,15 +46,6 @@ public:
 
 // The biggest settings file read; anything larger is not ours.
 inline constexpr std::size_t kMaxIniFileBytes = 64 * 1024;
-
-// The name of the entry of an open folder that matches `name` without regard
-// to case; of several, the first in byte order, so that every spelling of the
-// name finds the same file. Empty when there is none.
-std::string findNameNoCase(int folderFd, std::string_view name);
-
-// Reads the regular file `name` of an open folder whole, never through a
-// symlink. Empty when it does not exist; throws IniReadError otherwise.
-std::string readRegularFileAt(int folderFd, const std::string& name);
 
 // A private-profile file of a folder, found by its name without regard to
 // case and read whole when made: a missing folder or file reads as empty

@@ -1,5 +1,7 @@
 #include "platform/install_layout.h"
 
+#include "platform/build_config.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/file_replacement.h"
 #include "platform/game_error.h"
-#include "platform/ini_file.h"
+#include "platform/folder_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -47,10 +47,10 @@ void SoundModulePlayer::playImage(const QByteArray& waveImage)
         p->playImage(waveImage);
 }
 
-void SoundModulePlayer::playFile(const QString& bareName)
+void SoundModulePlayer::playFile(const QString& bareName, const QString& workingFolder)
 {
     if (SoundPlayer* p = player())
-        p->playFile(bareName);
+        p->playFile(bareName, workingFolder);
 }
 
 bool SoundModulePlayer::hasOutputDevice() const

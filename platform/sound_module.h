@@ -19,7 +19,7 @@ public:
     explicit SoundModulePlayer(QStringList paths);
     ~SoundModulePlayer() override;
     void playImage(const QByteArray& waveImage) override;
-    void playFile(const QString& bareName) override;
+    void playFile(const QString& bareName, const QString& workingFolder) override;
     bool hasOutputDevice() const override;
 
 private:

@@ -23,3 +23,8 @@ TimeOfDay RealSystemClock::utcTimeOfDay() const
     const QTime t = QDateTime::currentDateTimeUtc().time();
     return { t.hour(), t.minute(), t.second(), t.msec() };
 }
+
+QDate RealSystemClock::localDate() const
+{
+    return QDate::currentDate();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <cstdint>
 
 // Time of day in UTC, as the random generator's clock seed needs it.
@@ -11,13 +12,15 @@ struct TimeOfDay {
 };
 
 // Process id, tick count and the time of day: the three things the game's
-// random generator takes from the system. Tests put a fixed clock here.
+// random generator takes from the system; and the local date, which the
+// game record shows. Tests put a fixed clock here.
 class SystemClock {
 public:
     virtual ~SystemClock() = default;
     virtual uint32_t processId() const = 0;
     virtual uint32_t tickCount() const = 0; // milliseconds since the system started
     virtual TimeOfDay utcTimeOfDay() const = 0;
+    virtual QDate localDate() const = 0;
 };
 
 class RealSystemClock final : public SystemClock {
@@ -25,4 +28,5 @@ public:
     uint32_t processId() const override;
     uint32_t tickCount() const override;
     TimeOfDay utcTimeOfDay() const override;
+    QDate localDate() const override;
 };

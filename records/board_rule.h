@@ -1,8 +1,8 @@
 #pragma once
 
 // The top scores board's rule, without Qt, so that the game and the board
-// writer (helper/) share it: reading the fifteen keys, which score may enter,
-// and where it goes.
+// writer (tollivane-board/) share it: reading the fifteen keys, which score
+// may enter, and where it goes.
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "records/board_store.h"
 
 #include "platform/file_replacement.h"
+#include "platform/folder_files.h"
 #include "platform/ini_file.h"
 
 #include <cerrno>
@@ -52,6 +53,14 @@ int openLocked(int folderFd)
     return -1;
 }
 
+// The board file's name in an open folder: as it is spelled there, or as a
+// writer would first write it.
+std::string boardFileName(int folderFd)
+{
+    std::string name = folderFd >= 0 ? findNameNoCase(folderFd, kBoardFileWritten) : std::string();
+    return name.empty() ? std::string(kBoardFileWritten) : name;
+}
+
 } // namespace
 
 EntryOutcome screenEntry(const BoardEntry& entry)
@@ -76,13 +85,11 @@ EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
     if (!lock.valid())
         return EntryOutcome::CannotWrite;
 
-    std::string name = findNameNoCase(folderFd.get(), kBoardFileWritten);
-    if (name.empty())
-        name = kBoardFileWritten;
+    const std::string name = boardFileName(folderFd.get());
     try {
         // Reading refuses a symlink or any other non-regular file at the
         // name, so nothing is ever written through one.
-        IniText ini = IniText::parse(readRegularFileAt(folderFd.get(), name));
+        IniText ini = IniText::parse(readRegularFileAt(folderFd.get(), name, kMaxIniFileBytes));
         Board board = readBoard(ini);
         insertEntry(board, entry); // with no place the board is written back as it was
         writeBoard(ini, board);
@@ -94,7 +101,7 @@ EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
         return file.write(bytes) && file.commit() ? EntryOutcome::Written : EntryOutcome::CannotWrite;
     } catch (const InvalidScoreText&) {
         return EntryOutcome::InvalidScore;
-    } catch (const IniReadError&) {
+    } catch (const FileReadError&) {
         return EntryOutcome::CannotWrite;
     }
 }
@@ -102,6 +109,5 @@ EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
 std::string boardFilePath(const std::string& folder)
 {
     const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const std::string name = folderFd.valid() ? findNameNoCase(folderFd.get(), kBoardFileWritten) : std::string();
-    return folder + "/" + (name.empty() ? std::string(kBoardFileWritten) : name);
+    return folder + "/" + boardFileName(folderFd.get());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one step that changes the board file, without Qt: the game runs it in
-// its own folder, the board writer (helper/) in the machine-wide one.
+// its own folder, the board writer (tollivane-board/) in the machine-wide one.
 
 #include "records/board_rule.h"
 

@@ -2,15 +2,16 @@
 // and a new game.
 #include "window/main_form.h"
 
+#include "core/sound_cues.h"
 #include "platform/handler_guard.h"
 #include "platform/sound_player.h"
+#include "platform/system_clock.h"
 #include "records/board_rule.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
 #include "window/components/speed_button.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QLineEdit>
 #include "window/components/games_list.h"
 #include <QLocale>
@@ -36,7 +37,7 @@ QString gameRecordLine(const RecordedPlayer& winner, const RecordedPlayer& loser
 void playDrumRoll(TMainForm& f)
 {
     if (f.sounds->isChecked())
-        f.platform().sound.playFile(QStringLiteral("drumroll.wav"));
+        f.platform().sound.playFile(kDrumRollFile, f.platform().workingFolder);
 }
 
 // Only the player with strictly more points may enter, and only with more
@@ -60,7 +61,7 @@ void recordGame(TMainForm& f)
     const RecordedPlayer first { f.P1edit->text(), f.addscore->caption() };
     const RecordedPlayer second { f.P2edit->text(), f.tot2->caption() };
     const QString mark = f.spiderbox->isChecked() ? QStringLiteral("[Spider Active]") : QString();
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString date = QLocale::system().toString(f.platform().clock.localDate(), QLocale::ShortFormat);
     if (f.p1score > f.p2score)
         f.listgames->addItem(gameRecordLine(first, second, f.racecap->caption(), date, mark));
     else if (f.p2score > f.p1score)

@@ -91,7 +91,7 @@ void TMainForm::NamesKeyDown(int key)
 
 void TMainForm::L2Click()
 {
-    if (P2edit->text() == QStringLiteral("COMPUTER"))
+    if (P2edit->text() == kComputerName)
         return;
     swapname = P1edit->text();
     P1edit->setText(P2edit->text());

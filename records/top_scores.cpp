@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "records/board_rule.h"
-#include "records/board_writer.h"
+#include "records/board_entry.h"
 #include "window/components/grad_label.h"
 
 #include <QLineEdit>

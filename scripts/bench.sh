@@ -11,15 +11,13 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLLIVANE_SETTINGS_DIR
 cmake --build "$build" --target tollivane-bench -j "$(nproc)" >&2 # the table alone on stdout
 mkdir -p "$build/board"
 
-# A display of our own, its number chosen by the server, so that the first
-# painted frame is a real one.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-read -r -t 10 -u "$fd" display
+# A display of our own, so that the first painted frame is a real one.
+# shellcheck source=x_server.sh
+source "$root/scripts/x_server.sh"
+trap 'kill "${x_server_pid:-}" 2>/dev/null || true' EXIT
+start_x_server
 
 echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1); load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/tollivane-bench" \
+QT_QPA_PLATFORM=xcb "$build/tollivane-bench" \
   --note "Xvfb 1280x1024x24" "$@"
 echo "Load after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libpulse-dev
   libjpeg62-turbo-dev libmpg123-dev libxcb1-dev libxcb-damage0-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool openbox x11-xkb-utils pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core python3-pyatspi

@@ -2,8 +2,8 @@
 # Takes a screenshot for docs/, on an X server of its own:
 #   race           docs/screenshot.png: a race with the spider awake
 #   configuration  docs/configuration_during_race.png: the configuration
-#                  panel opened during such a race, the fly choices, the
-#                  spider box and the locked races setting greyed
+#                  panel opened during such a race, the fly choices and
+#                  the locked races setting greyed, the awake spider red
 #   tools/take_screenshot.sh <build folder> [race|configuration] [seconds into the race]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,10 +21,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=../scripts/x_server.sh
+source "$root/scripts/x_server.sh"
+start_x_server
+pids+=("$x_server_pid")
 printf 'ANNE\r\nBEN\r\n' > "$work/flies.pgk"
 : > "$work/flies.pkg"
 (cd "$work" && exec "$build/tollivane") &

@@ -1,5 +1,7 @@
 #include "window/help_text.h"
 
+#include "platform/build_config.h"
+
 QStringList helpText()
 {
     return {

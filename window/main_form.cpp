@@ -1,5 +1,6 @@
 #include "window/main_form.h"
 
+#include "core/geometry.h"
 #include "platform/handler_guard.h"
 #include "window/accessibility.h"
 #include "window/components/games_list.h"
@@ -8,7 +9,7 @@
 #include <QTimer>
 
 TMainForm::TMainForm(const Platform& platform)
-    : TVevarForm(QSize(896, 688)), sys(platform)
+    : TVevarForm(QSize(geometry::kClientWidth, geometry::kClientHeight)), sys(platform)
 {
     useGameLook(); // before any control is polished
     setObjectName("MainForm");

@@ -29,6 +29,7 @@ class TPanel;
 class TScrollingCredits;
 class TShape;
 class TSpeedButton;
+enum class Cue;
 
 // The game's one window. It owns every control and all the state of a game.
 // The window definition (controls, places, captions, fonts) is in
@@ -37,14 +38,18 @@ class TSpeedButton;
 //   core/startup.cpp       FormCreate, FormShow, FormDestroy
 //   core/race_engine.cpp   starterClick, Timer1Timer, resetClick
 //   core/scoring.cpp       R1Click..R6Click, ScoreRace, ComputerPick, playcompClick,
-//                          addscoreClick, windispDblClick
-//   core/spider.cpp        PlaceSpider, timespiderTimer, spiderboxClick, caption line
+//                          addscoreClick, windispDblClick, setNewGameCounts
+//   core/spider.cpp        PlaceSpider, timespiderTimer, spiderboxClick, captionLine
+//   core/sound_cues.cpp    PlayCue
 //   records/top_scores.cpp LoadTopScores, EnterTopScore
 //   records/game_record.cpp addthisClick
 //   records/player_names.cpp P1editClick, P2editClick, P1editExit, P2editExit,
-//                          NamesClick, NamesKeyDown, L2Click
+//                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes
 //   window/panels.cpp      soundClick, confokClick, hfameClick, oklabelClick,
-//                          helpbuttonClick, showresClick, many1Click..many7Click
+//                          helpbuttonClick, showresClick, many1Click..many7Click,
+//                          setRacesLocked, moveOkLabelIntoView
+// Some controls keep short names that do not say what they are; each has its
+// caption or its job beside it below.
 class TMainForm : public TVevarForm {
     Q_OBJECT
 public:
@@ -117,7 +122,7 @@ public:
     void PlaceSpider();
     void LoadTopScores();
     void EnterTopScore();
-    void PlayCue(int index);
+    void PlayCue(Cue cue);
     QString captionLine(bool spiderAwake) const;
     void setNewGameCounts(); // points, race count and win counts of a new game
     void moveOkLabelIntoView(); // so that the board can be closed after Update
@@ -171,15 +176,15 @@ public:
     TSpeedButton* starter;
     TSpeedButton* reset;
     TSpeedButton* helpbutton;
-    TSpeedButton* hfame;
-    TSpeedButton* sound;
+    TSpeedButton* hfame; // "Board"
+    TSpeedButton* sound; // "Config"
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
     QLabel* Label7;
-    TSpeedButton* showres;
+    TSpeedButton* showres; // "Games"
     TAlignEdit* ed1;
     TAlignEdit* ed2;
     TAlignEdit* ed3;
@@ -190,16 +195,16 @@ public:
     // the top bar
     TPanel* Panel1;
     TjvShape* jvShape1;
-    TGradLabel* windisp;
+    TGradLabel* windisp; // "The Winner is :"
     TGradLabel* ptslabel;
-    TGradLabel* winner;
-    TGradLabel* addscore;
+    TGradLabel* winner; // the winning fly's digit
+    TGradLabel* addscore; // Player 1's points
     TGradLabel* GradLabel1;
-    TGradLabel* racecap;
+    TGradLabel* racecap; // the race count
     TGradLabel* GradLabel7;
-    TGradLabel* tot2;
+    TGradLabel* tot2; // Player 2's points
     TGradLabel* GradLabel13;
-    TGradLabel* howmany;
+    TGradLabel* howmany; // "of" and the number of races
     // the configuration panel
     TPanel* confpan;
     TGradLabel* confok;
@@ -210,12 +215,12 @@ public:
     QGroupBox* GroupBox1;
     QCheckBox* spiderbox;
     QGroupBox* GroupBox2;
-    QRadioButton* sounds;
-    QRadioButton* RadioButton1;
+    QRadioButton* sounds; // "sounds On"
+    QRadioButton* RadioButton1; // "sounds Off"
     QGroupBox* GroupBox7;
     QCheckBox* playcomp;
     QGroupBox* GroupBox8;
-    QLineEdit* racefix;
+    QLineEdit* racefix; // the number of races
     QRadioButton* many1;
     QRadioButton* many2;
     QRadioButton* many3;
@@ -226,7 +231,7 @@ public:
     // the board panel
     TPanel* toptotals;
     TjvShape* jvShape4;
-    TScrollingCredits* helper;
+    TScrollingCredits* helper; // the help box
     TGradLabel* score1;
     TGradLabel* score2;
     TGradLabel* score3;
@@ -247,11 +252,11 @@ public:
     TGradLabel* racelabel;
     TGradLabel* TsLabel;
     TGradLabel* oklabel;
-    TColorButton* addthis;
+    TColorButton* addthis; // "UpDate": records the game
     // without a place on the screen
     GameTimer* Timer1;
     GameTimer* timespider;
-    TLMDWaveList* mfwav;
+    TLMDWaveList* mfwav; // the ten cues
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,10 @@
 // The window definition: every control with its name, parent, place, size,
 // caption, hint and font, created in painting order so that later controls
 // lie over earlier ones.
+// Start-up (FormCreate, core/startup.cpp) then colours Panel1, nextbott,
+// toptotals, helper, respanel, confpan, NewPanel1, jvShape4, listgames,
+// addthis, Names, L1, L2 and the panels' outline labels itself: a colour
+// given to one of those here is never seen. Change it in start-up.
 #include "window/main_form.h"
 
 #include "window/colours.h"
@@ -224,7 +228,7 @@ void TMainForm::createControls()
     grand->setFontColor(colours::blue);
     grand->setLightEdge(colours::black, 2);
     grand->setShadow(colours::black, 3);
-    grand->setAngle(330); // before the caption, so that its letters are shaped once
+    grand->setAngle(geometry::kTitleRestAngle); // before the caption, so that its letters are shaped once
     grand->setCaption("Tollivane");
     grand->move(152, 96);
     Shape2 = rule(form, "Shape2", 593);
@@ -426,7 +430,7 @@ void TMainForm::createBoardPanelControls()
     helper->setFrameColor(colours::white);
     helper->setLines(helpText());
     helper->hide();
-    oklabel = outlineLabel(toptotals, "oklabel", QRect(-50, 369, 113, 41), "OK",
+    oklabel = outlineLabel(toptotals, "oklabel", QRect(geometry::kOkLabelOutOfSight, 369, 113, 41), "OK",
                            gameFont(Face::Arial, 32, Bold | Underline));
     oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 

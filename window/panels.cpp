@@ -1,6 +1,7 @@
 // The commands that open and close the three panels, and the races setting.
 #include "window/main_form.h"
 
+#include "core/geometry.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
@@ -10,14 +11,6 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-
-namespace {
-
-// The OK label's two places on the board panel.
-constexpr int kOkLabelOutOfSight = -50;
-constexpr int kOkLabelInView = 244;
-
-} // namespace
 
 void TMainForm::soundClick()
 {
@@ -42,7 +35,7 @@ void TMainForm::confokClick()
 
 void TMainForm::hfameClick()
 {
-    oklabel->move(kOkLabelOutOfSight, oklabel->y());
+    oklabel->move(geometry::kOkLabelOutOfSight, oklabel->y());
     addthis->setEnabled(true);
     helper->hide();
     toptotals->show();
@@ -90,5 +83,5 @@ void TMainForm::many7Click() { raceButtonClick(many7); }
 
 void TMainForm::moveOkLabelIntoView()
 {
-    oklabel->move(kOkLabelInView, oklabel->y());
+    oklabel->move(geometry::kOkLabelInView, oklabel->y());
 }

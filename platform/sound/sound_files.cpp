@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-QStringList soundFolders()
+QStringList soundFolders(const QString& workingFolder)
 {
-    return QStringList { QDir::currentPath() } + InstallLayout::ofRunningProgram().dataFolders();
+    return QStringList { workingFolder } + InstallLayout::ofRunningProgram().dataFolders();
 }
 
 QString findSoundFile(const QString& bareName, const QStringList& folders)

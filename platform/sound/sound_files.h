@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // Where a sound file given by its bare name is looked for, in this order: the
-// working folder, then the game's data folders (platform/install_layout.h).
-QStringList soundFolders();
+// game's working folder, then its data folders (platform/install_layout.h).
+QStringList soundFolders(const QString& workingFolder);
 
 // The path of the file bareName in the first of folders that holds it, or an
 // empty string when none does.

@@ -32,12 +32,12 @@ void WaveSoundPlayer::playImage(const QByteArray& waveImage)
         playWave(waveImage);
 }
 
-void WaveSoundPlayer::playFile(const QString& bareName)
+void WaveSoundPlayer::playFile(const QString& bareName, const QString& workingFolder)
 {
     output.stop();
     if (!hasOutputDevice())
         return;
-    QFile file(findSoundFile(bareName, soundFolders()));
+    QFile file(findSoundFile(bareName, soundFolders(workingFolder)));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         QApplication::beep(); // the system's alert sound stands in for a missing file
         return;

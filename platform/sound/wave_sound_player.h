@@ -16,7 +16,7 @@ public:
     explicit WaveSoundPlayer(ConnectServer connect);
     ~WaveSoundPlayer() override;
     void playImage(const QByteArray& waveImage) override;
-    void playFile(const QString& bareName) override;
+    void playFile(const QString& bareName, const QString& workingFolder) override;
     bool hasOutputDevice() const override;
 
 private:

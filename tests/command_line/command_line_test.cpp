@@ -1,6 +1,7 @@
 // The program as a player's shell sees it: its options, its answer when no
 // display can be opened, and the folder it keeps its lists in.
 #include "common/catches_sigterm.h"
+#include "platform/build_config.h"
 #include "platform/player_data_folder.h"
 
 #include <QDir>

@@ -17,9 +17,11 @@ public:
     uint32_t pid = 4242;
     uint32_t ticks = 1000;
     TimeOfDay time { 12, 34, 56, 789 };
+    QDate date { 2026, 12, 31 };
     uint32_t processId() const override { return pid; }
     uint32_t tickCount() const override { return ticks; }
     TimeOfDay utcTimeOfDay() const override { return time; }
+    QDate localDate() const override { return date; }
 };
 
 // Records what the game played, by cue image or file name.
@@ -28,10 +30,15 @@ public:
     bool device = true;
     QList<QByteArray> images;
     QStringList files;
+    QStringList fileFolders; // the working folder given with each file
     void playImage(const QByteArray& image) override { images.append(image); }
-    void playFile(const QString& name) override { files.append(name); }
+    void playFile(const QString& name, const QString& workingFolder) override
+    {
+        files.append(name);
+        fileFolders.append(workingFolder);
+    }
     bool hasOutputDevice() const override { return device; }
-    void clear() { images.clear(); files.clear(); }
+    void clear() { images.clear(); files.clear(); fileFolders.clear(); }
 };
 
 // Records the texts of the boxes the game showed; every box closes at once.

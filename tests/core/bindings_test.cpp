@@ -30,7 +30,7 @@ TEST_F(Bindings, StartAndResetButtons)
     tickWithWinner(5);
     QTest::mouseClick(form->reset, Qt::LeftButton);
     EXPECT_EQ(form->winner->caption(), "");
-    EXPECT_EQ(cuesPlayed(), (QList<int> { kCueStarter, kCueStarter + 5, kCueReset }));
+    EXPECT_EQ(cuesPlayed(), (QList<Cue> { Cue::Starter, flyCue(5), Cue::Reset }));
 }
 
 TEST_F(Bindings, FlyButtons)
@@ -50,7 +50,7 @@ TEST_F(Bindings, ConfigurationBoxes)
     EXPECT_EQ(form->P2edit->text(), "COMPUTER");
     clickIndicator(form->spiderbox);
     EXPECT_EQ(form->spiderbox->text(), "Awake!");
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueDemonLaugh });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::DemonLaugh });
 }
 
 TEST_F(Bindings, TimersTickAtThePlatformsPace)

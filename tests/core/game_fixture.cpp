@@ -14,9 +14,7 @@ void useMarkedCues(TMainForm& form)
 
 void GameTest::SetUp()
 {
-    writeFile(fake.workFile("flies.pkg"), {});
-    writeFile(fake.workFile("flies.pgk"), {});
-    form = fake.makeShownForm();
+    ShownWindow::SetUp();
     useMarkedCues(*form);
     fake.sound.clear();
 }
@@ -26,11 +24,17 @@ TImage* GameTest::fly(int n) const
     return flyRow(*form, n).picture;
 }
 
-QList<int> GameTest::cuesPlayed() const
+void PrintTo(Cue cue, std::ostream* out)
 {
-    QList<int> played;
+    const auto index = std::size_t(cue);
+    *out << (index < soundCues().size() ? soundCues()[index].name : "no cue");
+}
+
+QList<Cue> GameTest::cuesPlayed() const
+{
+    QList<Cue> played;
     for (const QByteArray& image : fake.sound.images)
-        played.append(cueIndexOf(*form, image));
+        played.append(Cue(cueIndexOf(*form, image)));
     return played;
 }
 

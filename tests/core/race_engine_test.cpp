@@ -36,7 +36,7 @@ TEST_F(Race, StartRunsTheRace)
     for (QWidget* w : std::initializer_list<QWidget*> { form->R1, form->R2, form->R3, form->R4, form->R5, form->R6,
                                                         form->reset, form->starter })
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueStarter });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::Starter });
 }
 
 TEST_F(Race, StartNamesEmptyBoxesAndKeepsNames)
@@ -60,7 +60,7 @@ TEST_F(Race, TheWinnerIsAnnouncedAndScored)
     EXPECT_TRUE(form->reset->isEnabled());
     EXPECT_FALSE(form->starter->isEnabled());
     EXPECT_EQ(form->flywins[4], 1);
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueStarter + 4 });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { flyCue(4) });
 }
 
 struct CrossingCase {
@@ -80,7 +80,7 @@ TEST_P(SeveralCrossings, LowestNumberWinsAndOnlyItsCueSounds)
     form->Timer1Timer();
     const int w = GetParam().winner;
     EXPECT_EQ(form->winner->caption(), QString::number(w));
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueStarter + w });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { flyCue(w) });
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(form->flywins[n], n == w ? 1 : 0) << "fly " << n;
     // Player 1 on fly 1 and Player 2 on fly 2: each scored exactly once.
@@ -176,7 +176,7 @@ TEST_F(Race, ResetBeforeTheFirstRace)
     form->resetClick();
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(fly(n)->pos(), QPoint(geometry::kFlyColumns[n], 568)) << "fly " << n;
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueReset });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::Reset });
     EXPECT_TRUE(fake.dialogs.messages.isEmpty());
     EXPECT_TRUE(form->starter->isEnabled());
     EXPECT_TRUE(form->reset->isEnabled());
@@ -205,7 +205,7 @@ TEST_F(Race, ResetPutsEverythingBack)
     EXPECT_TRUE(form->reset->isEnabled());
     for (QRadioButton* b : { form->R1, form->R2, form->R3, form->R4, form->R5, form->R6 })
         EXPECT_TRUE(b->isEnabled());
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueReset });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::Reset });
 }
 
 TEST_F(Race, GameOverAfterTheLastRace)
@@ -219,7 +219,7 @@ TEST_F(Race, GameOverAfterTheLastRace)
     fake.sound.clear();
     form->resetClick();
     EXPECT_EQ(fake.dialogs.messages, QStringList { "Game Over - Click on Update\r\nto Record Game" });
-    EXPECT_EQ(cuesPlayed(), (QList<int> { kCueReset, kCueReset }));
+    EXPECT_EQ(cuesPlayed(), (QList<Cue> { Cue::Reset, Cue::Reset }));
     EXPECT_FALSE(form->starter->isEnabled());
     EXPECT_FALSE(form->reset->isEnabled());
     EXPECT_TRUE(form->hfame->isEnabled());

@@ -130,7 +130,7 @@ TEST_F(Spider, PlayerTwosFlyEatenHalvesOnlyPlayerTwo)
     EXPECT_EQ(form->tot2->caption(), "5000");
     EXPECT_EQ(form->p1score, 10000);
     EXPECT_EQ(form->addscore->caption(), "10000");
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueSpiderKill });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::SpiderKill });
 }
 
 TEST_F(Spider, CatchBeforeTheScoring)
@@ -165,7 +165,7 @@ TEST_F(Spider, NobodysFlyVanishesWithoutHalving)
     EXPECT_EQ(form->p2score, 10000);
     EXPECT_TRUE(form->halving);
     EXPECT_FALSE(form->killsound);
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueSpiderKill });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::SpiderKill });
 }
 
 TEST_F(Spider, KillCueSoundsOnceBetweenTwoResets)
@@ -176,14 +176,14 @@ TEST_F(Spider, KillCueSoundsOnceBetweenTwoResets)
     fly(3)->move(geometry::kFlyColumns[3], 500); // met again on the way down
     form->timespiderTimer();
     EXPECT_TRUE(caught(3));
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueSpiderKill });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::SpiderKill });
 
     tickWithWinner(2);
     form->resetClick();
     fake.sound.clear();
     startOver(3, 500);
     form->timespiderTimer();
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueSpiderKill });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::SpiderKill });
 }
 
 TEST_F(Spider, SpiderOverNoFlyDropsToTheBottomAndHides)
@@ -242,7 +242,7 @@ TEST_F(Spider, SleepingDuringTheDescentStillEatsButDoesNotHalve)
     EXPECT_TRUE(caught(1));
     EXPECT_EQ(form->p1score, 10000);
     EXPECT_TRUE(form->halving);
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueSpiderKill });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::SpiderKill });
 }
 
 TEST_F(Spider, OneHalvingPerRace)
@@ -267,7 +267,7 @@ TEST_F(Spider, BoxWakesAndPutsTheSpiderToSleep)
     form->spiderbox->setChecked(true);
     EXPECT_EQ(form->spiderbox->text(), "Awake!");
     EXPECT_TRUE(form->caption().endsWith(" - Spider is Awake!"));
-    EXPECT_EQ(cuesPlayed(), QList<int> { kCueDemonLaugh });
+    EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::DemonLaugh });
     EXPECT_TRUE(form->spiderbox->font().bold());
     EXPECT_EQ(form->spiderbox->font().pixelSize(), 27); // 20 point
     EXPECT_EQ(form->spiderbox->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -21,11 +21,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=../../scripts/x_server.sh
+source "$(dirname "$0")/../../scripts/x_server.sh"
+start_x_server || fail "no X server"
+pids+=("$x_server_pid")
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
@@ -37,13 +36,7 @@ setxkbmap de
 (cd "$work" && exec "$game") &
 game_pid=$!
 pids+=("$game_pid")
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the game's window did not open"
+window="$(wait_for_game_window)" || fail "the game's window did not open"
 sleep 0.5
 
 geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }

@@ -5,6 +5,8 @@
 #   play_a_game.sh <tollivane> <grab_screen> <board folder> <shots folder>
 set -euo pipefail
 game="$1" grab="$2" board="$3" shots="$4"
+# shellcheck source=../../scripts/x_server.sh
+source "$(dirname "$0")/../../scripts/x_server.sh"
 mkdir -p "$shots" "$board"
 
 work="$(mktemp -d)"
@@ -14,7 +16,7 @@ mkdir -p "$saved/board"
 find "$board" -maxdepth 1 -iname 'fq33.*' -exec mv {} "$saved/board/" \;
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+  [ -n "${x_server_pid:-}" ] && kill "$x_server_pid" 2>/dev/null || true
   find "$board" -maxdepth 1 -iname 'fq33.*' -delete
   find "$saved/board" -mindepth 1 -maxdepth 1 -exec mv {} "$board/" \;
   rm -rf "$work" "$saved"
@@ -23,13 +25,7 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The server picks a free display and names it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$saved/display" >/dev/null 2>&1 &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$saved/display" ] && break; sleep 0.1; done
-[ -s "$saved/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$saved/display")"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_x_server || fail "no X server"
 
 # The client area starts below the window's frame and caption bar.
 frame=3 bar=22

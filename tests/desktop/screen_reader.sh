@@ -13,17 +13,15 @@ if [ ! -x "$launcher" ] || ! /usr/bin/python3 -c "import pyatspi" 2>/dev/null; t
 fi
 
 work="$(mktemp -d)"
-x_pid=""
 cleanup() {
-  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+  [ -n "${x_server_pid:-}" ] && kill "$x_server_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-read -r display <"$work/display" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$display" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# shellcheck source=../../scripts/x_server.sh
+source "$(dirname "$0")/../../scripts/x_server.sh"
+start_x_server "$work/xvfb.log" || { echo "FAIL: no X server"; exit 1; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM
 # Lists already there, so that no start-up report waits for an answer.
 touch "$work/flies.pkg" "$work/flies.pgk"

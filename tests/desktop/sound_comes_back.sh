@@ -11,9 +11,9 @@ game="$1"
 work="$(mktemp -d)"
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
-x_pid="" game_pid="" pulse_pid="" rec_pid=""
+x_server_pid="" game_pid="" pulse_pid="" rec_pid=""
 cleanup() {
-  for pid in "$rec_pid" "$game_pid" "$pulse_pid" "$x_pid"; do
+  for pid in "$rec_pid" "$game_pid" "$pulse_pid" "$x_server_pid"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
@@ -58,24 +58,16 @@ if ! start_server; then
 fi
 stop_server
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-read -r display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
+# shellcheck source=../../scripts/x_server.sh
+source "$(dirname "$0")/../../scripts/x_server.sh"
+start_x_server "$work/xvfb.log" || fail "no X server"
 unset QT_QPA_PLATFORM
 
 # Lists already there, so that no start-up report waits for an answer.
 touch "$work/flies.pkg" "$work/flies.pgk"
 (cd "$work" && exec "$game") 2>"$work/game.log" &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the game's window did not open: $(cat "$work/game.log")"
+window="$(wait_for_game_window)" || fail "the game's window did not open: $(cat "$work/game.log")"
 xdotool windowfocus --sync "$window"
 
 xdotool key alt+r # a cue with no server at all

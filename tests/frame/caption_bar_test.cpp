@@ -1,4 +1,4 @@
-#include "shown_form.h"
+#include "caption_bar_fixture.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -35,7 +35,7 @@ QAction* menuAction(QMenu* menu, const QString& text)
 
 } // namespace
 
-TEST_F(ShownForm, BarHasMenuIconMinimiseAndCloseAndTakesNoFocus)
+TEST_F(CaptionBar, BarHasMenuIconMinimiseAndCloseAndTakesNoFocus)
 {
     QStringList names;
     for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
@@ -52,7 +52,7 @@ TEST_F(ShownForm, BarHasMenuIconMinimiseAndCloseAndTakesNoFocus)
     EXPECT_EQ(items, QStringList({ "&Restore", "Mi&nimize", "&Close" }));
 }
 
-TEST_F(ShownForm, CaptionFollowsTheWindowTitle)
+TEST_F(CaptionBar, CaptionFollowsTheWindowTitle)
 {
     const QString first = form->caption();
     const QImage shown = bar->grab().toImage();
@@ -63,7 +63,7 @@ TEST_F(ShownForm, CaptionFollowsTheWindowTitle)
     EXPECT_EQ(bar->grab().toImage(), shown);
 }
 
-TEST_F(ShownForm, TitleChangeRepaintsTheBar)
+TEST_F(CaptionBar, TitleChangeRepaintsTheBar)
 {
     QCoreApplication::processEvents();
     EventCounter paints(bar, QEvent::Paint);
@@ -71,7 +71,7 @@ TEST_F(ShownForm, TitleChangeRepaintsTheBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }));
 }
 
-TEST_F(ShownForm, LongCaptionStopsShortOfTheButtons)
+TEST_F(CaptionBar, LongCaptionStopsShortOfTheButtons)
 {
     const QRect buttons = barButton("Minimize")->geometry().united(barButton("Close")->geometry());
     const QRect beforeButtons(buttons.left() - 2, 0, 2 + buttons.width(), bar->height());
@@ -87,7 +87,7 @@ struct CloseWay {
     void (*close)(TMainForm& form, TCaptionBar& bar);
 };
 
-class Closing : public ShownForm, public ::testing::WithParamInterface<CloseWay> {};
+class Closing : public CaptionBar, public ::testing::WithParamInterface<CloseWay> {};
 
 TEST_P(Closing, ClosesAsTheCloseBoxDoes)
 {
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    } }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShownForm, MinimiseButtonAndMenuMinimise)
+TEST_F(CaptionBar, MinimiseButtonAndMenuMinimise)
 {
     QTest::mouseClick(barButton("Minimize"), Qt::LeftButton);
     EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
@@ -122,7 +122,7 @@ TEST_F(ShownForm, MinimiseButtonAndMenuMinimise)
     EXPECT_TRUE(form->isMinimized());
 }
 
-TEST_F(ShownForm, IconOpensTheSystemMenuBelowTheBar)
+TEST_F(CaptionBar, IconOpensTheSystemMenuBelowTheBar)
 {
     QTest::mousePress(barButton("System menu"), Qt::LeftButton);
     QMenu* menu = bar->systemMenu();
@@ -131,7 +131,7 @@ TEST_F(ShownForm, IconOpensTheSystemMenuBelowTheBar)
     menu->hide();
 }
 
-class Dragging : public ShownForm {
+class Dragging : public CaptionBar {
 protected:
     QPoint pressedAt;
     void press()

@@ -1,4 +1,4 @@
-#include "shown_form.h"
+#include "caption_bar_fixture.h"
 
 #include "window/components/picture.h"
 
@@ -45,7 +45,7 @@ bool isFrameColour(QRgb pixel)
 
 } // namespace
 
-class RollUp : public ShownForm {
+class RollUp : public CaptionBar {
 protected:
     void doubleClickBar() { QTest::mouseDClick(bar, Qt::LeftButton, {}, onCaption()); }
 };
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Centring,
                                            DesktopCase { QRect(0, 0, 800, 600), QPoint(0, 0) },
                                            DesktopCase { QRect(100, 50, 1000, 600), QPoint(149, 50) }));
 
-TEST_F(ShownForm, CentredAtFirstShowingOnly)
+TEST_F(CaptionBar, CentredAtFirstShowingOnly)
 {
     EXPECT_EQ(form->pos(), centredOnDesktop(form->screen()->availableGeometry(), form->size()));
     form->move(10, 20);

@@ -1,6 +1,6 @@
 // What a screen reader is given: the roles, names, states, texts and actions
 // of the window's controls, as Qt's accessibility interfaces report them.
-#include "common/fake_platform.h"
+#include "common/shown_window.h"
 
 #include "window/components/align_edit.h"
 #include "window/components/games_list.h"
@@ -30,11 +30,7 @@ QString accessibleName(QWidget* widget)
     return f ? f->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-class Accessibility : public ::testing::Test {
-protected:
-    FakePlatform fake;
-    std::unique_ptr<TMainForm> form = fake.makeShownForm();
-};
+class Accessibility : public ShownWindow {};
 
 struct Described {
     const char* name;

@@ -1,7 +1,7 @@
 // The classic desktop look of the standard controls: disabled captions
 // embossed, group box captions inset on their frames, frames that scale with
 // the window, and a names list that opens wide enough for its names.
-#include "shown_window.h"
+#include "common/shown_window.h"
 
 #include "window/colours.h"
 

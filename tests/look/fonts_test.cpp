@@ -1,6 +1,6 @@
 // The three faces the window is designed with come out as free fonts of the
 // same size, and every caption of the window fits its control.
-#include "common/fake_platform.h"
+#include "common/shown_window.h"
 
 #include "window/components/grad_label.h"
 #include "window/components/speed_button.h"
@@ -45,11 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, GameFont,
                                            FaceCase { Face::ArialBlack, Bold | Italic, "Liberation Sans",
                                                       QFont::Bold }));
 
-class CaptionsFit : public ::testing::Test {
+class CaptionsFit : public ShownWindow {
 protected:
-    FakePlatform fake;
-    std::unique_ptr<TMainForm> form = fake.makeShownForm();
-
     template <typename W>
     QList<W*> all() const
     {

@@ -1,7 +1,7 @@
 // The keyboard: the tab order with each panel open, and the Alt
 // accelerators, which act only on enabled buttons, in the order of their
 // keys, and never type into a box.
-#include "shown_window.h"
+#include "common/shown_window.h"
 
 #include "platform/game_timer.h"
 #include "window/components/align_edit.h"

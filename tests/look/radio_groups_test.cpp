@@ -1,7 +1,7 @@
 // The window's five radio groups: each excludes only its own buttons, a
 // click on the selected button changes nothing, and the arrow keys move the
 // selection within the group and never out of it.
-#include "shown_window.h"
+#include "common/shown_window.h"
 
 #include "window/components/panel.h"
 

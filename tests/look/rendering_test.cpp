@@ -1,7 +1,7 @@
 // Probes of the drawn window that only the right layout passes: the rules,
 // the bars' gradients, the panels' border bands, the flies standing behind
 // the bottom rule, and the title turning between Start and Reset.
-#include "shown_window.h"
+#include "common/shown_window.h"
 
 #include "window/colours.h"
 #include "window/components/graphic_label.h"

@@ -1,6 +1,6 @@
 // The board panel's OK label in its two places, the help box over the board,
 // and the games list opened at its newest record.
-#include "common/fake_platform.h"
+#include "common/shown_window.h"
 
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
@@ -17,11 +17,8 @@
 
 namespace {
 
-class BoardPanel : public ::testing::Test {
+class BoardPanel : public ShownWindow {
 protected:
-    FakePlatform fake;
-    std::unique_ptr<TMainForm> form = fake.makeShownForm();
-
     // A click as the window system delivers it, at a point of the board panel.
     void clickBoardAt(QPoint point)
     {

@@ -1,6 +1,6 @@
 // Sequences of panel commands, each step checked against what the panels, the
 // help box, Update and the OK label must show after it.
-#include "common/fake_platform.h"
+#include "common/shown_window.h"
 
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
@@ -161,11 +161,8 @@ const Sequence kSequences[] = {
     } },
 };
 
-class PanelCommands : public ::testing::TestWithParam<Sequence> {
+class PanelCommands : public ShownWindow, public ::testing::WithParamInterface<Sequence> {
 protected:
-    FakePlatform fake;
-    std::unique_ptr<TMainForm> form = fake.makeShownForm();
-
     void run(Command c)
     {
         TMainForm& f = *form;

@@ -1,5 +1,6 @@
 // Where the game finds its own files: from its program's folder only.
 #include "common/fake_platform.h"
+#include "platform/build_config.h"
 #include "platform/install_layout.h"
 
 #include <QDir>

@@ -5,9 +5,10 @@
 #include "qstring_printer.h"
 
 #include "common/fake_platform.h"
+#include "platform/build_config.h"
 #include "platform/install_layout.h"
 #include "records/board_store.h"
-#include "records/board_writer.h"
+#include "records/board_entry.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
 

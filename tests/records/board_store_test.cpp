@@ -213,8 +213,9 @@ TEST_P(BoardSize, WriterStaysWithinItsReadersLimit)
     writeBytes(folder.file("fq33.ini"), before);
 
     EXPECT_EQ(enter(12000), GetParam().outcome);
-    if (GetParam().outcome != EntryOutcome::Written)
+    if (GetParam().outcome != EntryOutcome::Written) {
         EXPECT_EQ(readBytes(folder.file("fq33.ini")), before);
+    }
     EXPECT_NO_THROW(TIniFile(folder.path(), kBoardFileRead)); // its reader takes what is there
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include "platform/folder_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

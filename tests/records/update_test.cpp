@@ -11,7 +11,6 @@
 #include "window/components/speed_button.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,9 +19,10 @@
 
 namespace {
 
-QString today()
+// The fake clock's date as the record shows it.
+QString recordDate(const FakeClock& clock)
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale::system().toString(clock.date, QLocale::ShortFormat);
 }
 
 const QByteArray kFullBoard =
@@ -85,9 +85,10 @@ TEST_P(GameRecord, LineAndBoardEntryFollowTheWinner)
     update();
 
     EXPECT_EQ(form->listgames->count(), *c.record ? 1 : 0);
-    EXPECT_EQ(lastRecord(), *c.record ? QString(c.record).arg(today()) : QString());
+    EXPECT_EQ(lastRecord(), *c.record ? QString(c.record).arg(recordDate(fake.clock)) : QString());
     EXPECT_EQ(form->name1->caption(), c.boardName);
     EXPECT_EQ(fake.sound.files, *c.boardName ? QStringList { "drumroll.wav" } : QStringList {});
+    EXPECT_EQ(fake.sound.fileFolders, *c.boardName ? QStringList { fake.work.path() } : QStringList {});
     EXPECT_EQ(form->tot2->caption(), "10000"); // the new game is set in every case
     EXPECT_TRUE(fake.dialogs.errors.isEmpty()) << fake.dialogs.errors.join("; ").toStdString();
 }
@@ -252,7 +253,7 @@ TEST_F(Update, BoardGamesAndNamesOutliveTheRun)
     form = fake.makeShownForm();
     EXPECT_EQ(form->score1->caption(), "12000");
     EXPECT_EQ(form->listgames->count(), 1);
-    EXPECT_EQ(form->listgames->itemText(0), QString("ANNE 12000pts  beat BEN 9000pts 10 Races %1 ").arg(today()));
+    EXPECT_EQ(form->listgames->itemText(0), QString("ANNE 12000pts  beat BEN 9000pts 10 Races %1 ").arg(recordDate(fake.clock)));
     EXPECT_EQ(form->P1edit->text(), "ANNE");
     EXPECT_EQ(form->P2edit->text(), "BEN");
 }

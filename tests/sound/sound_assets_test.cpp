@@ -118,7 +118,7 @@ TEST(SoundAssets, DrumRollIsAPlayableWaveFileUnderItsGameName)
 // never in a crash (the sanitizer builds watch the memory).
 TEST(SoundAssets, DamagedMpegFramesNeverCrashTheDecoder)
 {
-    const QByteArray laugh = loadCueImage(soundCues().at(kCueDemonLaugh));
+    const QByteArray laugh = loadCueImage(soundCues().at(std::size_t(Cue::DemonLaugh)));
     for (qsizetype at = 80; at < laugh.size(); at += 97) {
         QByteArray damaged = laugh;
         for (qsizetype i = at; i < qMin(at + 40, damaged.size()); ++i)

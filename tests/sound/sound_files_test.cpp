@@ -1,6 +1,6 @@
+#include "common/fake_platform.h"
 #include "platform/install_layout.h"
 #include "platform/sound/sound_files.h"
-#include "tests/common/fake_platform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -54,9 +54,10 @@ TEST_F(SoundFileLookup, PassesOverAFolderOfThatNameAndAMissingFolder)
               data.filePath("drumroll.wav"));
 }
 
-TEST(SoundFiles, LooksInTheWorkingFolderThenTheGamesOwnDataFolders)
+TEST(SoundFiles, LooksInTheGamesWorkingFolderThenItsOwnDataFolders)
 {
-    EXPECT_EQ(soundFolders(), QStringList { QDir::currentPath() } + InstallLayout::ofRunningProgram().dataFolders());
+    EXPECT_EQ(soundFolders("/home/anne/games"),
+              QStringList { "/home/anne/games" } + InstallLayout::ofRunningProgram().dataFolders());
 }
 
 } // namespace

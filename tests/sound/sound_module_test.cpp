@@ -2,6 +2,7 @@
 #include "platform/sound_module.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QResource>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(SoundModulePlayer, LoadsTheFirstModuleFoundAndPlaysThroughIt)
     (void)player.hasOutputDevice(); // true or false, as this machine has a sound server
     for (const SoundCue& cue : soundCues())
         player.playImage(loadCueImage(cue));
-    player.playFile(kDrumRollFile);
+    player.playFile(kDrumRollFile, QDir::currentPath());
     const std::string said = GetCapturedStderr(); // Qt may say there is no sound server
     EXPECT_EQ(said.find("Tollivane: no sound"), std::string::npos) << said;
 }
@@ -32,7 +33,7 @@ TEST(SoundModulePlayer, WithoutTheModuleEverySoundIsSilentAndOneLineSaysWhy)
     CaptureStderr();
     EXPECT_FALSE(player.hasOutputDevice());
     player.playImage(loadCueImage(soundCues().front()));
-    player.playFile(kDrumRollFile);
+    player.playFile(kDrumRollFile, QDir::currentPath());
     const std::string said = GetCapturedStderr();
     EXPECT_EQ(said.rfind("Tollivane: no sound: ", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -2,6 +2,7 @@
 #include "platform/sound/wave_data.h"
 #include "platform/sound/wave_sound_player.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,7 +14,7 @@ TEST(WaveSoundPlayer, SkipsWhatItCannotPlayWithoutComplaint)
     WaveSoundPlayer player;
     EXPECT_NO_THROW(player.playImage({}));
     EXPECT_NO_THROW(player.playImage("RIFF\xff\xff\xff\x7fWAVEfmt "));
-    EXPECT_NO_THROW(player.playFile("no-such-sound.wav"));
+    EXPECT_NO_THROW(player.playFile("no-such-sound.wav", QDir::currentPath()));
 }
 
 TEST(WaveSoundPlayer, ANewSoundReplacesTheOldOne)
@@ -21,7 +22,7 @@ TEST(WaveSoundPlayer, ANewSoundReplacesTheOldOne)
     WaveSoundPlayer player;
     for (const SoundCue& cue : soundCues())
         EXPECT_NO_THROW(player.playImage(loadCueImage(cue)));
-    EXPECT_NO_THROW(player.playFile(kDrumRollFile));
+    EXPECT_NO_THROW(player.playFile(kDrumRollFile, QDir::currentPath()));
 }
 
 // A sound server that the test stops, starts and freezes. Its connections

@@ -13,7 +13,6 @@ class TColorButton : public QPushButton {
     Q_OBJECT
 public:
     explicit TColorButton(QWidget* parent = nullptr);
-    QColor color() const { return fill; }
     void setColor(const QColor& color);
     void setBevelSize(int size);
 

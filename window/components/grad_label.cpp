@@ -1,5 +1,6 @@
 #include "window/components/grad_label.h"
 
+#include "window/colours.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int kOutline = 1;
+constexpr int kShadowDepth = 1; // right and down
 
 } // namespace
 
@@ -32,27 +34,9 @@ void TGradLabel::setFontColor(const QColor& color)
     redraw();
 }
 
-void TGradLabel::setOutlineColor(const QColor& color)
-{
-    outlineColor = color;
-    redraw();
-}
-
 void TGradLabel::setShadow(bool on)
 {
     shadowOn = on;
-    redraw();
-}
-
-void TGradLabel::setShadowColor(const QColor& color)
-{
-    shadowColor = color;
-    redraw();
-}
-
-void TGradLabel::setShadowDepth(int depth)
-{
-    shadowDepth = depth;
     redraw();
 }
 
@@ -60,7 +44,7 @@ int TGradLabel::drawnWidth() const
 {
     if (text.isEmpty())
         return 0;
-    return fontMetrics().horizontalAdvance(text) + 2 * kOutline + (shadowOn ? shadowDepth : 0);
+    return fontMetrics().horizontalAdvance(text) + 2 * kOutline + (shadowOn ? kShadowDepth : 0);
 }
 
 void TGradLabel::redraw()
@@ -81,8 +65,7 @@ CachedDrawing::Draw TGradLabel::currentLook() const
     // Drawn from the font's glyph cache rather than as a stroked path: the
     // outline is the caption laid down once for each of the eight pixels
     // around its place, which costs a fraction of stroking the letters.
-    return [text = text, font = font(), textColor = textColor, outlineColor = outlineColor,
-            shadowColor = shadowColor, shadowOn = shadowOn, shadowDepth = shadowDepth](QPainter& p) {
+    return [text = text, font = font(), textColor = textColor, shadowOn = shadowOn](QPainter& p) {
         p.setFont(font);
         const QPoint origin(kOutline, QFontMetrics(font).ascent() + kOutline);
         const auto drawAt = [&](QPoint offset, const QColor& colour) {
@@ -90,11 +73,11 @@ CachedDrawing::Draw TGradLabel::currentLook() const
             p.drawText(origin + offset, text);
         };
         if (shadowOn)
-            drawAt(QPoint(shadowDepth, shadowDepth), shadowColor);
+            drawAt(QPoint(kShadowDepth, kShadowDepth), colours::black);
         for (int dy = -kOutline; dy <= kOutline; ++dy)
             for (int dx = -kOutline; dx <= kOutline; ++dx)
                 if (dx != 0 || dy != 0)
-                    drawAt(QPoint(dx, dy), outlineColor);
+                    drawAt(QPoint(dx, dy), colours::black);
         drawAt(QPoint(0, 0), textColor);
     };
 }

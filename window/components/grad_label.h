@@ -8,8 +8,8 @@
 #include <QWidget>
 
 // The outline label: its caption on one line, left-aligned and clipped, in the
-// font colour inside a 1-pixel outline, over an optional shadow moved right
-// and down by the shadow depth. No background: what lies below shows around
+// font colour inside a black 1-pixel outline, over an optional black shadow
+// moved 1 pixel right and down. No background: what lies below shows around
 // the letters. The caption is also the label's accessible name.
 class TGradLabel : public QWidget {
     Q_OBJECT
@@ -18,13 +18,8 @@ public:
 
     QString caption() const { return text; }
     void setCaption(const QString& caption);
-    QColor fontColor() const { return textColor; }
     void setFontColor(const QColor& color);
-    void setOutlineColor(const QColor& color);
     void setShadow(bool on);
-    bool hasShadow() const { return shadowOn; }
-    void setShadowColor(const QColor& color);
-    void setShadowDepth(int depth);
     // How wide the drawn caption is, outline and shadow included.
     int drawnWidth() const;
 
@@ -46,10 +41,7 @@ private:
 
     QString text;
     QColor textColor = Qt::white;
-    QColor outlineColor = Qt::black;
-    QColor shadowColor = Qt::black;
     bool shadowOn = true;
-    int shadowDepth = 1;
     ClickTracker clicks;
     CachedDrawing drawing;
 };

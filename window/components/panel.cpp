@@ -31,12 +31,6 @@ void TPanel::setBevels(int bevel, Bevel innerBevel, int border, bool single)
     update();
 }
 
-QRect TPanel::interior() const
-{
-    const int edge = (singleBorder ? kSingleBorderEdge : 0) + 2 * bevelWidth + borderWidth;
-    return rect().adjusted(edge, edge, -edge, -edge);
-}
-
 QColor TPanel::highlightColor() const
 {
     return colours::buttonHighlight;

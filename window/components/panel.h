@@ -12,11 +12,8 @@ public:
     enum class Bevel { Lowered, Raised };
     explicit TPanel(QWidget* parent = nullptr);
 
-    QColor color() const { return fill; }
     void setColor(const QColor& color);
     void setBevels(int bevelWidth, Bevel inner, int borderWidth, bool singleBorder);
-    // The rectangle inside both bevels and the border band.
-    QRect interior() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,7 +19,6 @@ public:
     QString caption() const { return text; }
     void setCaption(const QString& caption);
     void setBrushColor(const QColor& color);
-    QColor brushColor() const { return brush; }
     void setShadow(const QColor& color, int depth);
 
 signals:

@@ -1,4 +1,4 @@
-#include "records/board_writer.h"
+#include "records/board_entry.h"
 
 #include "platform/game_error.h"
 #include "platform/responsive_wait.h"

@@ -1,12 +1,15 @@
 // tollivane-board: the only writer of the machine-wide board folder.
 //
-// Installed set-group-id games, so that every user's game can enter a score
-// while nobody can write the folder directly. The game runs it as
+// Installed set-user-id and set-group-id games, so that every user's game can
+// enter a score while nobody can write the folder directly. Set-user-id too,
+// because the board is replaced by renaming a new file over it: with the
+// group alone the new board would belong to the last player who wrote it. The game runs it as
 //     tollivane-board <score> <name> <races>
 // and reads the outcome from its exit status (EntryOutcome). It takes
 // nothing else from its caller: not the folder (built in), not the
 // environment, not the umask for what it creates. It refuses what no game
 // sends (records/board_rule.h) and waits for the lock a few seconds at most.
+#include "platform/build_config.h"
 #include "records/board_store.h"
 
 #include <fcntl.h>

@@ -1,0 +1,38 @@
+# Sourced by every script that needs an X server of its own.
+#
+#   start_x_server [log file]
+# Starts a private Xvfb whose display number the server picks itself
+# (-displayfd), so that it never takes a display another session may be using
+# and it is ready once the number arrives. Exports DISPLAY and sets
+# x_server_pid; the caller stops it with kill "$x_server_pid". Returns 1, with
+# the reason on stderr, when no server came up within 10 s.
+start_x_server() {
+  local log="${1:-/dev/null}" fifo display=""
+  fifo="$(mktemp -u)"
+  mkfifo -m 600 "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>"$log" &
+  x_server_pid=$!
+  read -r -t 10 display <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$display" ]; then
+    echo "Xvfb did not start${1:+: $(cat "$log")}" >&2
+    return 1
+  fi
+  export DISPLAY=":$display"
+}
+
+#   wait_for_game_window
+# Prints the id of the game's window once it shows on the display (its
+# caption begins "Top Score is "); returns 1 when none shows within 10 s.
+wait_for_game_window() {
+  local window
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
