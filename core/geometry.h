@@ -33,7 +33,7 @@ inline constexpr int kStartup = 8;
 inline constexpr int kSlow = 19;
 inline constexpr int kMedium = 26;
 inline constexpr int kFast = 34;
-} // namespace geometry
+} // namespace flySteps
 
 // The stakes and the points of a new game.
 namespace stakes {

@@ -95,13 +95,13 @@ void PulseConnection::play(const WaveData& wave)
     stopLocked();
     if (stateLocked() != State::ready)
         return;
-    pa_sample_spec spec;
-    spec.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(wave.sampleRate);
-    spec.channels = uint8_t(wave.channels);
-    if (wave.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec))
+    pa_sample_spec format;
+    format.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = uint32_t(wave.sampleRate);
+    format.channels = uint8_t(wave.channels);
+    if (wave.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&format))
         return;
-    stream = pa_stream_new(context, "Tollivane", &spec, nullptr);
+    stream = pa_stream_new(context, "Tollivane", &format, nullptr);
     if (!stream)
         return;
     pcm = wave.pcm;
