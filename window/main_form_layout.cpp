@@ -21,6 +21,7 @@
 #include "window/components/new_panel.h"
 #include "window/components/panel.h"
 #include "window/components/picture.h"
+#include "window/components/picture_layer.h"
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape.h"
 #include "window/components/shape_control.h"
@@ -56,6 +57,16 @@ W* place(QWidget* parent, const char* name, QRect geometry, Args&&... args)
     w->setObjectName(name);
     w->setGeometry(geometry);
     return w;
+}
+
+// A picture control on `layer`, which paints it.
+TImage* picture(PictureLayer* layer, const char* name, QRect geometry, std::shared_ptr<const PictureSource> source)
+{
+    auto* image = new TImage(layer);
+    image->setObjectName(name);
+    image->setGeometry(geometry);
+    image->setPicture(std::move(source));
+    return image;
 }
 
 TGradLabel* outlineLabel(QWidget* parent, const char* name, QRect geometry, const char* caption,
@@ -205,23 +216,19 @@ void TMainForm::createControls()
     const QFont black19 = gameFont(Face::ArialBlack, 19);
 
     // The wall with the flies, the spider and the title, on a layer of their
-    // own at the window's origin, so that their places are the window's: a
-    // fly that moves has these few controls for its siblings instead of all
-    // the window's, and what of it lies below the wall is clipped away.
-    QWidget* race = place<QWidget>(form, "racelayer", QRect(0, 0, 896, 593));
-    Image1 = place<TImage>(race, "Image1", QRect(0, 54, 896, 539));
-    Image1->setPicture(wallPicture());
+    // own at the window's origin, so that their places are the window's. The
+    // layer paints the pictures itself, and what of a fly lies below the wall
+    // is clipped away.
+    auto* race = place<PictureLayer>(form, "racelayer", QRect(0, 0, 896, 593));
+    Image1 = picture(race, "Image1", QRect(0, 54, 896, 539), wallPicture());
     TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
     const char* flyNames[] = { "fly1", "fly2", "fly3", "fly4", "fly5", "fly6" };
-    for (int i = 0; i < 6; ++i) {
-        *flies[i] = place<TImage>(race, flyNames[i],
-                                  QRect(geometry::kFlyColumns[i + 1], geometry::kFlyLayoutTop, 57, 77));
-        (*flies[i])->setPicture(flyPicture());
-    }
+    for (int i = 0; i < 6; ++i)
+        *flies[i] = picture(race, flyNames[i], QRect(geometry::kFlyColumns[i + 1], geometry::kFlyLayoutTop, 57, 77),
+                            flyPicture());
     Shape1 = rule(form, "Shape1", 41);
-    spider = place<TImage>(race, "spider",
-                           QRect(geometry::kSpiderColumns[1], geometry::kSpiderStartTop, 105, 105));
-    spider->setPicture(spiderPicture());
+    spider = picture(race, "spider", QRect(geometry::kSpiderColumns[1], geometry::kSpiderStartTop, 105, 105),
+                     spiderPicture());
     spider->hide();
     grand = place<TLMDGraphicLabel>(race, "grand", QRect(152, 96, 1, 1));
     grand->setFont(gameFont(Face::ArialBlack, 67, Bold | Italic));

@@ -13,7 +13,10 @@ WaveSoundPlayer::WaveSoundPlayer()
 {
 }
 
-WaveSoundPlayer::WaveSoundPlayer(ConnectServer connect) : output(std::move(connect)) {}
+WaveSoundPlayer::WaveSoundPlayer(ConnectServer connect, RecoveringOutput::Clock clock)
+    : output(std::move(connect), std::move(clock))
+{
+}
 
 WaveSoundPlayer::~WaveSoundPlayer()
 {

@@ -13,7 +13,7 @@ class WaveSoundPlayer final : public SoundPlayer {
 public:
     // Plays through the PulseAudio server of the session.
     WaveSoundPlayer();
-    explicit WaveSoundPlayer(ConnectServer connect);
+    explicit WaveSoundPlayer(ConnectServer connect, RecoveringOutput::Clock clock = &std::chrono::steady_clock::now);
     ~WaveSoundPlayer() override;
     void playImage(const QByteArray& waveImage) override;
     void playFile(const QString& bareName, const QString& workingFolder) override;

@@ -70,8 +70,9 @@ game_pid=$!
 window="$(wait_for_game_window)" || fail "the game's window did not open: $(cat "$work/game.log")"
 xdotool windowfocus --sync "$window"
 
-xdotool key alt+r # a cue with no server at all
-sleep 0.5
+# A cue with no server at all; the server is looked for again a second later.
+xdotool key alt+r
+sleep 1
 kill -0 "$game_pid" || fail "the game ended when a cue had no server"
 
 start_server || fail "the server did not start"
@@ -79,7 +80,7 @@ cue_is_heard || fail "a cue after the server started late was not heard"
 
 stop_server
 xdotool key alt+r # the server has gone
-sleep 0.5
+sleep 1
 kill -0 "$game_pid" || fail "the game ended when its server went away"
 start_server || fail "the server did not start again"
 cue_is_heard || fail "a cue after the server restarted was not heard"

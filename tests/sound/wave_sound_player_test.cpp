@@ -77,12 +77,20 @@ struct FakeServer {
         ++generation;
     }
     int generation = 0;
+
+    // The time the player sees, moved on by the test.
+    std::chrono::steady_clock::time_point now {};
+    RecoveringOutput::Clock clock()
+    {
+        return [this] { return now; };
+    }
+    void wait(std::chrono::milliseconds time) { now += time; }
 };
 
 class Recovery : public ::testing::Test {
 protected:
     FakeServer server;
-    WaveSoundPlayer player { server.connector() };
+    WaveSoundPlayer player { server.connector(), server.clock() };
     const QByteArray cue = loadCueImage(soundCues().front());
     // Plays one cue as the game does, and says whether it was heard.
     bool playCue()
@@ -103,6 +111,7 @@ TEST_F(Recovery, ACueAfterTheServerRestartedIsHeard)
     EXPECT_FALSE(playCue());
     EXPECT_FALSE(playCue());
     server.mode = FakeServer::Mode::up;
+    server.wait(RecoveringOutput::kRetryAfter);
     EXPECT_TRUE(playCue());
     EXPECT_TRUE(playCue());
 }
@@ -112,10 +121,39 @@ TEST_F(Recovery, ACueAfterTheServerStartedLateIsHeard)
     server.mode = FakeServer::Mode::down;
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(playCue());
+    EXPECT_EQ(server.connectionsMade, 1) << "a missing server is not looked for at every cue";
     server.mode = FakeServer::Mode::up;
+    EXPECT_FALSE(playCue()) << "looked for again too soon";
+    server.wait(RecoveringOutput::kRetryAfter);
     EXPECT_TRUE(playCue());
     ASSERT_EQ(server.heard.size(), 1u);
     EXPECT_EQ(server.heard.front(), parseWave(cue).pcm.size());
+}
+
+// While no server is there it is looked for less and less often, and once
+// one is found the next loss is looked into as promptly as the first.
+TEST_F(Recovery, AMissingServerIsLookedForLessAndLessOften)
+{
+    using std::chrono::milliseconds;
+    server.mode = FakeServer::Mode::down;
+    std::vector<int> looks;
+    for (int second = 0; second < 20; ++second) {
+        const int before = server.connectionsMade;
+        playCue();
+        if (server.connectionsMade > before)
+            looks.push_back(second);
+        server.wait(milliseconds(1000));
+    }
+    EXPECT_EQ(looks, (std::vector<int> { 0, 1, 3, 7, 15 }));
+    server.mode = FakeServer::Mode::up;
+    server.wait(RecoveringOutput::kLongestRetry);
+    EXPECT_TRUE(playCue());
+    server.goDown();
+    server.wait(milliseconds(1000));
+    EXPECT_FALSE(playCue());
+    server.mode = FakeServer::Mode::up;
+    server.wait(RecoveringOutput::kRetryAfter);
+    EXPECT_TRUE(playCue());
 }
 
 // A server that accepts the connection but never answers (a frozen one)

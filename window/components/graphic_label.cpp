@@ -112,7 +112,10 @@ QPainterPath TLMDGraphicLabel::letters() const
 void TLMDGraphicLabel::fitToText()
 {
     const int room = lightDepth + shadowDepth + 2;
-    shape = letters();
+    auto known = shapeAt.constFind(degrees);
+    if (known == shapeAt.cend())
+        known = shapeAt.insert(degrees, letters());
+    shape = *known;
     resize(shape.boundingRect().toAlignedRect().size() + QSize(room, room));
 }
 
@@ -120,6 +123,7 @@ void TLMDGraphicLabel::fitToText()
 void TLMDGraphicLabel::redraw()
 {
     drawnAt.clear();
+    shapeAt.clear();
     fitToText();
     update();
 }

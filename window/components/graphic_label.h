@@ -14,8 +14,8 @@
 // letters largest at both ends of the caption and smallest in the middle,
 // and the whole caption is turned by the angle, in degrees counter-clockwise.
 // No background. The label sizes itself to the drawn caption and keeps its
-// top-left corner. Each angle's drawing is kept, so turning the title to and
-// fro between races draws it only once per angle.
+// top-left corner. Each angle's letters and drawing are kept, so turning the
+// title to and fro between races shapes and draws it only once per angle.
 class TLMDGraphicLabel : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ private:
     int lightDepth = 1;
     int shadowDepth = 1;
     int degrees = 0;
-    QPainterPath shape; // letters() as fitToText() last made them, for drawing
+    QPainterPath shape; // letters() at the angle fitToText() last fitted, for drawing
+    QHash<int, QPainterPath> shapeAt;
     QHash<int, CachedDrawing> drawnAt;
 };

@@ -1,32 +1,68 @@
 #include "window/components/picture.h"
 
+#include "window/components/picture_layer.h"
+
 #include <QPainter>
+#include <QRegion>
 
 QPixmap PictureSource::drawn(QSize size, qreal ratio) const
 {
     return CachedDrawing::drawn(size, ratio, [&](QPainter& p) { draw(p, QRectF(QPointF(0, 0), size)); });
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+TImage::TImage(PictureLayer* layer) : QObject(layer), layer(*layer) {}
 
 void TImage::setPicture(std::shared_ptr<const PictureSource> picture)
 {
     source = std::move(picture);
-    setAttribute(Qt::WA_OpaquePaintEvent, source && source->isOpaque());
     // The control holds its picture, so no other picture can take its address.
     look = QStringLiteral("picture %1").arg(quintptr(source.get()));
     drawing.clear();
-    update();
+    repaint(place);
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::setGeometry(const QRect& geometry)
 {
-    if (!source)
+    if (geometry == place)
         return;
-    QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), look, size(), devicePixelRatioF(),
+    const QRect old = place;
+    place = geometry;
+    // A fly that climbs leaves and enters one upright strip: one area to repaint.
+    const QRect both = old | place;
+    if (old.left() == place.left() && old.right() == place.right() && both.height() <= old.height() + place.height())
+        return repaint(both);
+    repaint(old);
+    repaint(place);
+}
+
+void TImage::setVisible(bool visible)
+{
+    if (visible == !hidden)
+        return;
+    hidden = !visible;
+    layer.update(place);
+}
+
+bool TImage::isVisible() const
+{
+    return !hidden && layer.isVisible();
+}
+
+bool TImage::isOpaque() const
+{
+    return source && source->isOpaque();
+}
+
+void TImage::repaint(const QRect& area) const
+{
+    if (!hidden)
+        layer.update(area);
+}
+
+void TImage::paint(QPainter& painter) const
+{
+    if (!source || hidden)
+        return;
+    drawing.paint(painter, place.topLeft(), look, place.size(), layer.devicePixelRatioF(),
                   [this](QSize size, qreal ratio) { return source->drawn(size, ratio); });
 }

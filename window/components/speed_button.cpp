@@ -35,5 +35,5 @@ CachedDrawing::Draw TSpeedButton::currentLook() const
 
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
-    drawing.paint(*this, [this] { return currentLook(); }, lookName());
+    drawings[int(isDown()) + 2 * int(isEnabled())].paint(*this, [this] { return currentLook(); }, lookName());
 }

@@ -22,5 +22,7 @@ private:
     QString lookName() const;
     CachedDrawing::Draw currentLook() const;
 
-    CachedDrawing drawing;
+    // One drawing for each of up, down, enabled and disabled, so that Start
+    // and Reset, enabled and disabled at every race, are drawn only once.
+    CachedDrawing drawings[4];
 };
