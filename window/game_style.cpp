@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QRegion>
 #include <QStyleOption>
@@ -31,6 +32,10 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
+        if (element == CE_RadioButton || element == CE_CheckBox) {
+            drawButtonKept(element, option, painter, widget);
+            return;
+        }
         const bool caption = element == CE_RadioButtonLabel || element == CE_CheckBoxLabel;
         const auto* label = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (!caption || !label || (option->state & State_Enabled)
@@ -91,6 +96,43 @@ public:
     }
 
 private:
+    // A radio button or check box is drawn once for each look it takes and
+    // kept: the fly buttons, locked and unlocked at every race, then only
+    // copy pixels.
+    void drawButtonKept(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        if (!button || option->rect.isEmpty()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QString key = QStringLiteral("tollivane-button %1 %2 %3x%4 %5 %6 %7 %8 %9")
+                                .arg(element)
+                                .arg(uint(option->state))
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(ratio)
+                                .arg(option->palette.cacheKey())
+                                .arg(painter->font().key(), button->text)
+                                .arg(option->direction);
+        QPixmap kept;
+        if (!QPixmapCache::find(key, &kept)) {
+            kept = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            kept.setDevicePixelRatio(ratio);
+            kept.fill(Qt::transparent);
+            QPainter onto(&kept);
+            onto.setFont(painter->font());
+            QStyleOptionButton atOrigin = *button;
+            atOrigin.rect.moveTopLeft(QPoint(0, 0));
+            QProxyStyle::drawControl(element, &atOrigin, &onto, widget);
+            onto.end();
+            QPixmapCache::insert(key, kept);
+        }
+        painter->drawPixmap(option->rect.topLeft(), kept);
+    }
+
     static constexpr int kCaptionInset = 8;
     static constexpr int kCaptionGap = 2;
 
