@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -64,13 +66,21 @@ CachedDrawing::Draw TGradLabel::currentLook() const
 {
     // Drawn from the font's glyph cache rather than as a stroked path: the
     // outline is the caption laid down once for each of the eight pixels
-    // around its place, which costs a fraction of stroking the letters.
+    // around its place, which costs a fraction of stroking the letters. The
+    // caption is shaped once and its glyphs laid down ten times.
     return [text = text, font = font(), textColor = textColor, shadowOn = shadowOn](QPainter& p) {
-        p.setFont(font);
-        const QPoint origin(kOutline, QFontMetrics(font).ascent() + kOutline);
+        QTextLayout layout(text, font, p.device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> glyphs = layout.glyphRuns();
+        // The runs are placed from the line's top; the caption's baseline lies
+        // where the font's whole-pixel ascent puts it.
+        const QPointF origin(kOutline, QFontMetrics(font).ascent() + kOutline - line.ascent());
         const auto drawAt = [&](QPoint offset, const QColor& colour) {
             p.setPen(colour);
-            p.drawText(origin + offset, text);
+            for (const QGlyphRun& run : glyphs)
+                p.drawGlyphRun(origin + offset, run);
         };
         if (shadowOn)
             drawAt(QPoint(kShadowDepth, kShadowDepth), colours::black);
