@@ -8,7 +8,9 @@
 #include "window/components/picture.h"
 #include "platform/game_timer.h"
 
+#include <QCheckBox>
 #include <QColor>
+#include <QScreen>
 
 namespace {
 
@@ -97,6 +99,40 @@ TEST_F(Rendering, AtStartEachFlyShowsOnlyAboveTheBottomRule)
         EXPECT_LT(changed.bottom(), 593) << fly->objectName().toStdString() << " shows over the rule";
         EXPECT_LT(changed.top(), 580) << fly->objectName().toStdString() << " shows too little";
     }
+}
+
+// What the screen shows of the client area: the window's pixels as its
+// repaints left them, not a fresh drawing.
+QImage onScreen(const TMainForm& form)
+{
+    const QPoint client = form.client()->mapTo(&form, QPoint(0, 0));
+    return form.screen()
+        ->grabWindow(form.winId(), client.x(), client.y(), form.client()->width(), form.client()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Flies that climb, one eaten by the spider, one passing behind the title
+// and under the fly-choice box, and Reset: every pixel on the screen is what
+// a fresh drawing of the window shows, so no move leaves a trail behind.
+TEST_F(Rendering, RacesLeaveNoTrailOnTheScreen)
+{
+    form->spiderbox->setChecked(true);
+    form->starterClick();
+    for (int tick = 0; tick < 12; ++tick) {
+        form->Timer1Timer();
+        form->timespiderTimer();
+    }
+    form->fly1->move(form->fly1->x(), 300);
+    form->fly3->move(form->fly3->x(), 110);
+    form->fly4->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onScreen(*form), clientImage().convertToFormat(QImage::Format_RGB32)) << "during the race";
+    form->Timer1->stop();
+    form->timespider->stop();
+    form->resetClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onScreen(*form), clientImage().convertToFormat(QImage::Format_RGB32)) << "after Reset";
 }
 
 // How far the title's letters fall from its left half to its right half:

@@ -3,7 +3,6 @@
 #include "window/components/picture_layer.h"
 
 #include <QPainter>
-#include <QRegion>
 
 QPixmap PictureSource::drawn(QSize size, qreal ratio) const
 {
