@@ -15,8 +15,8 @@ public:
     // How long a sound may wait for a new connection to settle; a server on
     // this machine answers in a few milliseconds.
     static constexpr std::chrono::milliseconds kConnectWait { 100 };
-    // How long after a connection failed the next one may be made: at first,
-    // and at most after failures in a row.
+    // How long after making a connection that failed the next one may be
+    // made: after the first such look, and at most after several in a row.
     static constexpr std::chrono::milliseconds kRetryAfter { 1000 };
     static constexpr std::chrono::milliseconds kLongestRetry { 8000 };
 
