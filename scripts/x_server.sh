@@ -1,28 +1,19 @@
 # Sourced by every script that needs an X server of its own.
 #
 #   start_x_server [log file]
-# Starts a private Xvfb on a display number drawn at random from a wide
-# range, so that it never takes a display another session may be using, nor
-# one that a server just stopped is still letting go of (a stopping server
-# removes its display's socket as it ends, even when a new server has just
-# made it again). The server tells on -displayfd when it is ready; when the
-# number drawn is taken it ends at once and another is drawn. Exports
-# DISPLAY and sets x_server_pid; the caller stops it with kill
-# "$x_server_pid". Returns 1, with the reason on stderr, when no server came
-# up within 10 s.
+# Starts a private Xvfb whose display number the server picks itself
+# (-displayfd), so that it never takes a display another session may be using
+# and it is ready once the number arrives. Exports DISPLAY and sets
+# x_server_pid; the caller stops it with kill "$x_server_pid". Returns 1, with
+# the reason on stderr, when no server came up within 10 s.
 start_x_server() {
-  local log="${1:-/dev/null}" fifo display="" number
-  for _ in $(seq 20); do
-    number=$((1000 + RANDOM % 30000))
-    fifo="$(mktemp -u)"
-    mkfifo -m 600 "$fifo"
-    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>"$log" &
-    x_server_pid=$!
-    read -r -t 10 display <"$fifo" || true
-    rm -f "$fifo"
-    [ -n "$display" ] && break
-    wait "$x_server_pid" 2>/dev/null || true
-  done
+  local log="${1:-/dev/null}" fifo display=""
+  fifo="$(mktemp -u)"
+  mkfifo -m 600 "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>"$log" &
+  x_server_pid=$!
+  read -r -t 10 display <"$fifo" || true
+  rm -f "$fifo"
   if [ -z "$display" ]; then
     echo "Xvfb did not start${1:+: $(cat "$log")}" >&2
     return 1
