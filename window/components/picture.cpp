@@ -17,7 +17,7 @@ void TImage::setPicture(std::shared_ptr<const PictureSource> picture)
     // The control holds its picture, so no other picture can take its address.
     look = QStringLiteral("picture %1").arg(quintptr(source.get()));
     drawing.clear();
-    repaint(place);
+    markForRepaint(place);
 }
 
 void TImage::setGeometry(const QRect& geometry)
@@ -29,9 +29,9 @@ void TImage::setGeometry(const QRect& geometry)
     // A fly that climbs leaves and enters one upright strip: one area to repaint.
     const QRect both = old | place;
     if (old.left() == place.left() && old.right() == place.right() && both.height() <= old.height() + place.height())
-        return repaint(both);
-    repaint(old);
-    repaint(place);
+        return markForRepaint(both);
+    markForRepaint(old);
+    markForRepaint(place);
 }
 
 void TImage::setVisible(bool visible)
@@ -52,7 +52,7 @@ bool TImage::isOpaque() const
     return source && source->isOpaque();
 }
 
-void TImage::repaint(const QRect& area) const
+void TImage::markForRepaint(const QRect& area) const
 {
     if (!hidden)
         layer.update(area);

@@ -39,7 +39,6 @@ public:
     QPoint pos() const { return place.topLeft(); }
     int x() const { return place.x(); }
     int y() const { return place.y(); }
-    int width() const { return place.width(); }
     int height() const { return place.height(); }
     void setGeometry(const QRect& geometry);
     void move(int x, int y) { setGeometry(QRect(QPoint(x, y), place.size())); }
@@ -59,7 +58,7 @@ public:
     void paint(QPainter& painter) const;
 
 private:
-    void repaint(const QRect& area) const;
+    void markForRepaint(const QRect& area) const;
 
     PictureLayer& layer;
     QRect place;
