@@ -1,6 +1,7 @@
 #include "window/components/graphic_label.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -43,6 +44,27 @@ QPainterPath chairTransformed(QPainterPath path)
         path.setElementPositionAt(i, box.left() + chairX(u, box.width()), e.y * chairScale(u));
     }
     return path;
+}
+
+// The letters filled once in `colour` on a transparent image of `pixels` at
+// `ratio`.
+QImage filled(const QPainterPath& path, QSize pixels, qreal ratio, const QColor& colour)
+{
+    QImage letters(pixels, QImage::Format_ARGB32_Premultiplied);
+    letters.setDevicePixelRatio(ratio);
+    letters.fill(Qt::transparent);
+    QPainter p(&letters);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, colour);
+    return letters;
+}
+
+// The same letters in another colour, each pixel as much covered as before.
+void recolour(QImage& letters, const QColor& colour)
+{
+    QPainter p(&letters);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRectF(QPointF(0, 0), letters.deviceIndependentSize()), colour);
 }
 
 } // namespace
@@ -135,16 +157,20 @@ CachedDrawing::Draw TLMDGraphicLabel::currentLook() const
         QPainterPath path = shape;
         path.translate(-path.boundingRect().topLeft() + QPointF(lightDepth + 1, lightDepth + 1));
         // The edge and the shadow are built up one device pixel at a time, so
-        // that they stay smooth on a dense screen.
+        // that they stay smooth on a dense screen. Moved by whole device
+        // pixels, the letters cover the same pixels moved: they are filled
+        // once, and each layer is a copy of them in its colour.
         const qreal ratio = p.device()->devicePixelRatioF();
+        QImage letters = filled(path, QSize(p.device()->width(), p.device()->height()), ratio, shadowColor);
         for (int d = int(shadowDepth * ratio); d >= 1; --d)
-            p.fillPath(path.translated(d / ratio, d / ratio), shadowColor);
+            p.drawImage(QPointF(d / ratio, d / ratio), letters);
+        recolour(letters, lightColor);
         for (int d = int(lightDepth * ratio); d >= 1; --d)
-            p.fillPath(path.translated(-d / ratio, -d / ratio), lightColor);
-        p.fillPath(path, color);
+            p.drawImage(QPointF(-d / ratio, -d / ratio), letters);
+        recolour(letters, color);
+        p.drawImage(QPointF(0, 0), letters);
     };
 }
-
 
 void TLMDGraphicLabel::paintEvent(QPaintEvent*)
 {
