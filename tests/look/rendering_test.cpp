@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QDir>
 #include <QScreen>
 
 namespace {
@@ -20,6 +21,39 @@ int brightness(QColor c)
 }
 
 class Rendering : public ShownWindow {};
+
+int threadsAlive()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Qt hands a big enough fill or smoothed copy to a pool of threads that
+// then stay alive; every drawing of the window must be done on its own.
+TEST(Drawing, TheWindowAndARaceStartNoThread)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), {});
+    writeFile(fake.workFile("flies.pgk"), {});
+    const int before = threadsAlive();
+    const auto form = fake.makeShownForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->spiderbox->setChecked(true);
+    form->starterClick(); // the title turns
+    for (int tick = 0; tick < 12; ++tick) {
+        form->Timer1Timer();
+        form->timespiderTimer();
+        QCoreApplication::processEvents();
+    }
+    form->Timer1->stop();
+    form->timespider->stop();
+    form->resetClick();
+    for (void (TMainForm::*open)() : { &TMainForm::showresClick, &TMainForm::soundClick, &TMainForm::hfameClick,
+                                       &TMainForm::helpbuttonClick }) {
+        (form.get()->*open)();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(threadsAlive(), before);
+}
 
 TEST_F(Rendering, TopAndBottomRulesAreBlackAcrossTheirRows)
 {

@@ -59,12 +59,22 @@ QImage filled(const QPainterPath& path, QSize pixels, qreal ratio, const QColor&
     return letters;
 }
 
+// Qt hands a fill of more than 95 rows to its thread pool, whose threads
+// then stay alive; a band of 64 rows is filled on this thread.
+constexpr int kRowsAFill = 64;
+
 // The same letters in another colour, each pixel as much covered as before.
 void recolour(QImage& letters, const QColor& colour)
 {
-    QPainter p(&letters);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(QRectF(QPointF(0, 0), letters.deviceIndependentSize()), colour);
+    const qreal ratio = letters.devicePixelRatio();
+    letters.setDevicePixelRatio(1); // painted in device pixels
+    {
+        QPainter p(&letters);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        for (int top = 0; top < letters.height(); top += kRowsAFill)
+            p.fillRect(QRect(0, top, letters.width(), kRowsAFill), colour);
+    }
+    letters.setDevicePixelRatio(ratio);
 }
 
 } // namespace
@@ -162,6 +172,9 @@ CachedDrawing::Draw TLMDGraphicLabel::currentLook() const
         // once, and each layer is a copy of them in its colour.
         const qreal ratio = p.device()->devicePixelRatioF();
         QImage letters = filled(path, QSize(p.device()->width(), p.device()->height()), ratio, shadowColor);
+        // Whole device pixels apart, each copy is a plain blit on this
+        // thread; smoothed, Qt would hand a tall one to its thread pool.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         for (int d = int(shadowDepth * ratio); d >= 1; --d)
             p.drawImage(QPointF(d / ratio, d / ratio), letters);
         recolour(letters, lightColor);
