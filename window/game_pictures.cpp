@@ -8,7 +8,12 @@
 #include <QResource>
 #include <QPainter>
 #include <QPixmap>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+
+extern "C" const unsigned char tollivane_wall_pixels[];
+extern "C" const unsigned char tollivane_wall_pixels_end[];
 
 namespace {
 
@@ -23,11 +28,27 @@ QByteArray embedded(const QString& path)
 // Should an embedded picture ever be missing or fail to decode, it draws
 // nothing rather than stopping the game.
 
-// The wall is carried at the size it is drawn at, and decoded on the
-// window's thread when its control first draws it, straight into the opaque
-// image that the control then keeps as its drawing: one copy, never scaled.
-// On a screen of another pixel density libjpeg decodes it at its nearest
-// scale and each row is stretched into place as it comes, still one copy.
+// The wall as the build decoded it: a head of its width and height, then its
+// RGB32 rows, which the image shows where they lie.
+QImage decodedByTheBuild()
+{
+    std::uint32_t head[4];
+    const std::ptrdiff_t bytes = tollivane_wall_pixels_end - tollivane_wall_pixels;
+    if (bytes < std::ptrdiff_t(sizeof head))
+        return {};
+    std::memcpy(head, tollivane_wall_pixels, sizeof head);
+    const int width = int(head[0]), height = int(head[1]);
+    if (width <= 0 || height <= 0 || bytes - std::ptrdiff_t(sizeof head) != std::ptrdiff_t(width) * height * 4)
+        return {};
+    return QImage(tollivane_wall_pixels + sizeof head, width, height, qsizetype(width) * 4, QImage::Format_RGB32);
+}
+
+// The wall is carried at the size it is drawn at, and the build decodes it
+// into the program's read-only data (assets/wall_pixels.S): at that size the
+// control draws those very pixels, with no decoding and no copy. On a screen
+// of another pixel density libjpeg decodes it when the control first draws
+// it, at its nearest scale, each row stretched into place as it comes,
+// straight into the opaque image that the control then keeps: one copy.
 class WallPicture final : public PictureSource {
 public:
     explicit WallPicture(const QString& path)
@@ -49,7 +70,11 @@ private:
     QImage decoded(QSize size, qreal ratio) const
     {
         const QSize pixels = devicePixels(size, ratio);
-        QImage image;
+        QImage image = decodedByTheBuild();
+        if (image.size() == pixels) {
+            image.setDevicePixelRatio(ratio);
+            return image;
+        }
         try {
             image = decodeJpeg(jpeg, pixels);
         } catch (const GameError&) {

@@ -1,8 +1,14 @@
 #include "image_checks.h"
+#include "platform/jpeg_image.h"
 #include "window/game_pictures.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QPixmap>
 #include <gtest/gtest.h>
+
+extern "C" const unsigned char tollivane_wall_pixels[];
+extern "C" const unsigned char tollivane_wall_pixels_end[];
 
 namespace {
 
@@ -20,6 +26,20 @@ TEST(GamePictures, WallCoversItsWholeRectangle)
 {
     const QImage wall = drawn(*wallPicture(), QSize(896, 539));
     EXPECT_EQ(pixelsLike(wall, wall.rect(), QColor(160, 160, 160), 100), 896 * 539);
+}
+
+// At its drawn size the wall is the build's decoding of wall.jpg, shown from
+// the program's own data; at any other size it is decoded then.
+TEST(GamePictures, WallIsTheDecodedJpegShownWhereTheProgramHoldsIt)
+{
+    QFile jpeg(":/assets/wall.jpg");
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    const QByteArray data = jpeg.readAll();
+    const QPixmap wall = wallPicture()->drawn(QSize(896, 539), 1);
+    EXPECT_EQ(wall.toImage(), decodeJpeg(data));
+    const uchar* bits = wall.toImage().constBits();
+    EXPECT_TRUE(bits >= tollivane_wall_pixels && bits < tollivane_wall_pixels_end) << "a copy of the wall";
+    EXPECT_EQ(wallPicture()->drawn(QSize(448, 270), 2).toImage(), decodeJpeg(data, QSize(896, 540)));
 }
 
 TEST(GamePictures, FlyAndSpiderLeaveTheWallShowingAroundThem)

@@ -1,0 +1,49 @@
+// Decodes the wall with the game's own decoder at the size it is stored at
+// (its drawn size) and writes the pixels that the game embeds, so that the
+// game shows the wall at start-up without decoding it:
+//
+//   decode_wall assets/wall.jpg <build>/generated/wall.pixels
+//
+// The output: a 16-byte head (the width and the height as 32-bit words in
+// the machine's order, then eight zero bytes), then the rows of the
+// QImage::Format_RGB32 image, each width * 4 bytes.
+#include "platform/game_error.h"
+#include "platform/jpeg_image.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdint>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: decode_wall WALL.jpg OUTPUT\n", stderr);
+        return 2;
+    }
+    QFile in(QString::fromLocal8Bit(argv[1]));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "decode_wall: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QImage wall;
+    try {
+        wall = decodeJpeg(in.readAll());
+    } catch (const GameError& error) {
+        std::fprintf(stderr, "decode_wall: %s\n", qPrintable(error.message()));
+        return 1;
+    }
+    const std::uint32_t head[4] = { std::uint32_t(wall.width()), std::uint32_t(wall.height()), 0, 0 };
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    bool written = out.open(QIODevice::WriteOnly)
+        && out.write(reinterpret_cast<const char*>(head), sizeof head) == qint64(sizeof head);
+    for (int y = 0; written && y < wall.height(); ++y) {
+        const qint64 bytes = qint64(wall.width()) * 4;
+        written = out.write(reinterpret_cast<const char*>(wall.constScanLine(y)), bytes) == bytes;
+    }
+    if (!written || !out.commit()) {
+        std::fprintf(stderr, "decode_wall: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
