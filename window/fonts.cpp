@@ -12,9 +12,11 @@ QFont gameFont(Face face, int pixelHeight, unsigned style)
         break;
     case Face::ArialBlack:
         // No free face is metric-compatible with Arial Black: the heaviest
-        // weight of the Arial-compatible face comes closest.
+        // weight of the Arial-compatible face, its bold, comes closest. Asked
+        // for as bold, it is the very font of Arial bold at the same height,
+        // which the window then loads once.
         font.setFamilies(QStringList({ "Liberation Sans", "Arial Black" }));
-        font.setWeight(QFont::Black);
+        font.setWeight(QFont::Bold);
         break;
     case Face::TimesNewRoman:
         font.setFamilies(QStringList({ "Liberation Serif", "Times New Roman" }));
