@@ -22,11 +22,13 @@ int main(int argc, char** argv)
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     // Qt aborts when it cannot open its display: say so in one line instead.
-    if (!canOpenDisplay()) {
+    DisplayCheck display;
+    if (!display.canOpenDisplay()) {
         std::fputs("tollivane: cannot open a display (no X server or Wayland compositor answers)\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    display.release(); // Qt has its own connection now
     // The title of every message box. No display name is set: Qt would add it
     // to the caption line in the title bar and the task bar.
     QApplication::setApplicationName("Tollivane");

@@ -17,17 +17,6 @@ QByteArray environment(const char* name)
     return value ? QByteArray(value) : QByteArray();
 }
 
-// The same connection Qt's X11 platform makes, authorisation included.
-bool canReachX11()
-{
-    if (environment("DISPLAY").isEmpty())
-        return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reached;
-}
-
 // A compositor listens on a local socket: $WAYLAND_DISPLAY, a name in
 // $XDG_RUNTIME_DIR ("wayland-0" by default) or an absolute path.
 bool canReachWayland()
@@ -56,7 +45,7 @@ bool canReachWayland()
 
 } // namespace
 
-bool canOpenDisplay()
+DisplayCheck::DisplayCheck()
 {
     // QT_QPA_PLATFORM is a list tried in order, each entry maybe with ":options".
     QList<QByteArray> platforms = environment("QT_QPA_PLATFORM").split(';');
@@ -65,8 +54,25 @@ bool canOpenDisplay()
         platforms = { "xcb", "wayland" };
     for (const QByteArray& entry : platforms) {
         const QByteArray name = entry.split(':').constFirst().trimmed();
-        if (name == "xcb" ? canReachX11() : name.startsWith("wayland") ? canReachWayland() : true)
-            return true;
+        reachable = name == "xcb" ? canReachX11() : name.startsWith("wayland") ? canReachWayland() : true;
+        if (reachable)
+            return;
     }
-    return false;
+}
+
+// The same connection Qt's X11 platform makes, authorisation included.
+bool DisplayCheck::canReachX11()
+{
+    if (environment("DISPLAY").isEmpty())
+        return false;
+    release();
+    x11 = xcb_connect(nullptr, nullptr);
+    return xcb_connection_has_error(x11) == 0;
+}
+
+void DisplayCheck::release()
+{
+    if (x11)
+        xcb_disconnect(x11);
+    x11 = nullptr;
 }

@@ -1,21 +1,27 @@
 # Sourced by every script that needs an X server of its own.
 #
-#   start_x_server [log file]
+#   start_x_server [log file [Xvfb option...]]
 # Starts a private Xvfb whose display number the server picks itself
 # (-displayfd), so that it never takes a display another session may be using
 # and it is ready once the number arrives. Exports DISPLAY and sets
 # x_server_pid; the caller stops it with kill "$x_server_pid". Returns 1, with
 # the reason on stderr, when no server came up within 10 s.
+# The options default to -noreset: a server resets when its last client
+# leaves, and a client that connects meanwhile fails, so a script's short
+# clients (xdotool looking for the window) would reset it under a game that
+# is starting.
 start_x_server() {
-  local log="${1:-/dev/null}" fifo display=""
+  local given="${1:-}" log="${1:-/dev/null}" fifo display=""
+  shift || true
+  [ $# -gt 0 ] || set -- -noreset
   fifo="$(mktemp -u)"
   mkfifo -m 600 "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>"$log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>"$log" &
   x_server_pid=$!
   read -r -t 10 display <"$fifo" || true
   rm -f "$fifo"
   if [ -z "$display" ]; then
-    echo "Xvfb did not start${1:+: $(cat "$log")}" >&2
+    echo "Xvfb did not start${given:+: $(cat "$log")}" >&2
     return 1
   fi
   export DISPLAY=":$display"
