@@ -1,6 +1,6 @@
-/* The wall's pixels as the build decoded them from wall.jpg (see
-   tools/decode_wall.cpp), kept in the program's read-only data: aligned so
-   that a QImage can draw them where they lie. WALL_PIXELS names the file. */
+/* The wall's pixels as the build decoded them (assets/wall_pixels.h), kept
+   in the program's read-only data: aligned so that a QImage can draw them
+   where they lie. WALL_PIXELS names the file. */
     .section .rodata
     .balign 64
     .globl tollivane_wall_pixels

@@ -4,9 +4,8 @@
 //
 //   decode_wall assets/wall.jpg <build>/generated/wall.pixels
 //
-// The output: a 16-byte head (the width and the height as 32-bit words in
-// the machine's order, then eight zero bytes), then the rows of the
-// QImage::Format_RGB32 image, each width * 4 bytes.
+// The output's layout is described in assets/wall_pixels.h.
+#include "assets/wall_pixels.h"
 #include "platform/game_error.h"
 #include "platform/jpeg_image.h"
 
@@ -33,7 +32,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "decode_wall: %s\n", qPrintable(error.message()));
         return 1;
     }
-    const std::uint32_t head[4] = { std::uint32_t(wall.width()), std::uint32_t(wall.height()), 0, 0 };
+    const std::uint32_t head[kWallPixelsHeadBytes / 4] = { std::uint32_t(wall.width()), std::uint32_t(wall.height()) };
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
     bool written = out.open(QIODevice::WriteOnly)
         && out.write(reinterpret_cast<const char*>(head), sizeof head) == qint64(sizeof head);

@@ -1,5 +1,6 @@
 #include "window/game_pictures.h"
 
+#include "assets/wall_pixels.h"
 #include "platform/game_error.h"
 #include "platform/jpeg_image.h"
 #include "platform/metafile_player.h"
@@ -11,9 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-
-extern "C" const unsigned char tollivane_wall_pixels[];
-extern "C" const unsigned char tollivane_wall_pixels_end[];
 
 namespace {
 
@@ -28,19 +26,19 @@ QByteArray embedded(const QString& path)
 // Should an embedded picture ever be missing or fail to decode, it draws
 // nothing rather than stopping the game.
 
-// The wall as the build decoded it: a head of its width and height, then its
-// RGB32 rows, which the image shows where they lie.
+// The wall as the build decoded it, its rows shown where they lie.
 QImage decodedByTheBuild()
 {
-    std::uint32_t head[4];
     const std::ptrdiff_t bytes = tollivane_wall_pixels_end - tollivane_wall_pixels;
-    if (bytes < std::ptrdiff_t(sizeof head))
+    if (bytes < kWallPixelsHeadBytes)
         return {};
-    std::memcpy(head, tollivane_wall_pixels, sizeof head);
-    const int width = int(head[0]), height = int(head[1]);
-    if (width <= 0 || height <= 0 || bytes - std::ptrdiff_t(sizeof head) != std::ptrdiff_t(width) * height * 4)
+    std::uint32_t size[2];
+    std::memcpy(size, tollivane_wall_pixels, sizeof size);
+    const int width = int(size[0]), height = int(size[1]);
+    if (width <= 0 || height <= 0 || bytes - kWallPixelsHeadBytes != std::ptrdiff_t(width) * height * 4)
         return {};
-    return QImage(tollivane_wall_pixels + sizeof head, width, height, qsizetype(width) * 4, QImage::Format_RGB32);
+    return QImage(tollivane_wall_pixels + kWallPixelsHeadBytes, width, height, qsizetype(width) * 4,
+                  QImage::Format_RGB32);
 }
 
 // The wall is carried at the size it is drawn at, and the build decodes it

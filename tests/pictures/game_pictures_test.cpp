@@ -1,4 +1,5 @@
 #include "image_checks.h"
+#include "assets/wall_pixels.h"
 #include "platform/jpeg_image.h"
 #include "window/game_pictures.h"
 
@@ -6,9 +7,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
-
-extern "C" const unsigned char tollivane_wall_pixels[];
-extern "C" const unsigned char tollivane_wall_pixels_end[];
 
 namespace {
 
