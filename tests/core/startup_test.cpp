@@ -305,7 +305,7 @@ TEST(ListsAtStartUp, PlayersOwnUnreadableListIsKeptAsideAndTheRunsListWritten)
     writeFile(fake.workFile("flies.pkg"), "old game\r\n");
     writeFile(fake.workFile("flies.pgk"), "");
     setMode(fake.workFile("flies.pgk"), 0666);
-    ASSERT_EQ(::chown(QFile::encodeName(fake.workFile("flies.pkg")).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(Unprivileged::giveToPlayer(QFile::encodeName(fake.workFile("flies.pkg")).constData()));
     setMode(fake.workFile("flies.pkg"), 0200);
     {
         Unprivileged asPlayer;
@@ -319,7 +319,7 @@ TEST(ListsAtStartUp, PlayersOwnUnreadableListIsKeptAsideAndTheRunsListWritten)
 
 INSTANTIATE_TEST_SUITE_P(Files, OneRunAsPlayer, ::testing::Values(
     RunCase { "all writable", 0777, 0666, 0666, {}, "old game\r\nnew game\r\n", "ANN\r\nBOB\r\n" },
-    RunCase { "someone else's games list, unreadable and read-only: kept", 0777, 0200, 0666,
+    RunCase { "games list unreadable and read-only: kept", 0777, 0000, 0666,
               { "Cannot open file flies.pkg", "Cannot create file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },
     RunCase { "games list read-only: the names list is still written", 0777, 0444, 0666,
               { "Cannot create file flies.pkg" }, "old game\r\n", "ANN\r\nBOB\r\n" },

@@ -252,7 +252,16 @@ struct PlantCase {
     const char* what;
     std::function<void(const QString& name, const QString& victim)> plant;
     bool savedAside; // a regular file that was not read whole: kept as <name>.bak
+    enum Needs { NothingSpecial, NeedsDeviceNodes } needs = NothingSpecial;
 };
+
+// Whether this process may make device nodes (root with CAP_MKNOD).
+bool mayMakeDeviceNodes()
+{
+    QTemporaryDir scratch;
+    const QByteArray node = QFile::encodeName(scratch.filePath("null"));
+    return ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
 
 void PrintTo(const PlantCase& c, std::ostream* os)
 {
@@ -265,6 +274,8 @@ class PlantedAtTheName : public ListFile, public testing::WithParamInterface<Pla
 // each time something is not a list of ours, nothing followed, nothing lost.
 TEST_P(PlantedAtTheName, IsNeverFollowedNorLost)
 {
+    if (GetParam().needs == PlantCase::NeedsDeviceNodes && !mayMakeDeviceNodes())
+        GTEST_SKIP() << "making a device node needs root (CAP_MKNOD)";
     QTemporaryDir elsewhere;
     const QString victim = elsewhere.filePath(".bashrc");
     writeFile(victim, "the player's own file\n");
@@ -314,9 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PlantedAtTheName, testing::Values(
     PlantCase { "a folder", [](const QString& name, const QString&) { ASSERT_TRUE(QDir().mkdir(name)); }, false },
     PlantCase { "a device",
                 [](const QString& name, const QString&) {
-                    if (::mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
-                        GTEST_SKIP() << "no device nodes may be made here";
-                }, false },
+                    ASSERT_EQ(::mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 5)), 0);
+                }, false, PlantCase::NeedsDeviceNodes },
     PlantCase { "a list with a NUL byte",
                 [](const QString& name, const QString&) { writeFile(name, QByteArray("ANN\r\n\0BOB\r\n", 11)); }, true },
     PlantCase { "a list larger than the limit",

@@ -74,11 +74,12 @@ TEST_F(BoardStore, RejectedEntryTouchesNothing)
 TEST_F(BoardStore, FolderThePlayerMayNotWriteLosesNothing)
 {
     writeBytes(folder.file("fq33.ini"), kFullBoard);
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0); // not even its owner may write it
     {
         const Unprivileged asPlayer;
         EXPECT_EQ(enter(20000), EntryOutcome::CannotWrite);
     }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     EXPECT_EQ(readBytes(folder.file("fq33.ini")), kFullBoard);
 }
 
@@ -170,7 +171,7 @@ EntryOutcome enterAsPlayerWithUmask(const std::string& folder, mode_t mask, int3
 
 TEST_F(BoardStore, WriterUnderUmask0777LeavesTheNextWriterWorking)
 {
-    ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0); // the writer's own folder, as games has it
+    ASSERT_TRUE(Unprivileged::giveToPlayer(folder.path().c_str())); // the writer's own folder, as games has it
     ASSERT_EQ(enterAsPlayerWithUmask(folder.path(), 0777, 12000), EntryOutcome::Written);
     struct stat info {};
     ASSERT_EQ(::stat(folder.file("fq33.lock").c_str(), &info), 0);
