@@ -8,7 +8,7 @@
 # VERSION, PREFIX, BOARD_DIR, OWNERS_AT_INSTALL, SOURCE_DIR; BIN_DIR,
 # DATA_ROOT, MAN_DIR, SOUND_MODULE, and HELPER and DRUMROLL (each empty when
 # this build has none), all relative to the prefix.
-set -euo pipefail
+source "$(dirname "$0")/../scripts/strict.sh"
 
 # shellcheck source-path=SCRIPTDIR source=check_report.sh
 source "$(dirname "$0")/check_report.sh"
@@ -128,14 +128,17 @@ start_and_close_game() {
   # shellcheck disable=SC2086 # the Exec line is split into words, as the desktop does
   $exec_line &
   local pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      echo "the game ended with status $? before its window showed"
-      return 1
+  if ! wait_for_game_window "$pid" 30 >/dev/null; then
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid"
+      echo "no window within 30 s"
+    else
+      local status=0
+      wait "$pid" || status=$?
+      echo "the game ended with status $status before its window showed"
     fi
-    sleep 0.1
-  done
+    return 1
+  fi
   kill -TERM "$pid"
   if ! wait "$pid"; then
     echo "the game closed with status $?"

@@ -3,7 +3,7 @@
 # give, and checks that groff renders it without a warning and shows every
 # folder as it is.
 #   check_man_page.sh <install source folder> <work folder> <version>
-set -euo pipefail
+source "$(dirname "$0")/../scripts/strict.sh"
 source_dir=$1
 work=$2
 version=$3

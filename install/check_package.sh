@@ -10,8 +10,9 @@
 # Needs root (debootstrap, chroot) and a Debian mirror, taken from this
 # machine's apt sources; exits 77 (skipped) with the reason where it cannot
 # run. Works in build-package/root of the checkout, made anew each run.
-set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=../scripts/strict.sh
+source "$root/scripts/strict.sh"
 # shellcheck source=../scripts/x_server.sh
 source "$root/scripts/x_server.sh"
 
@@ -26,30 +27,15 @@ done
 
 # The machine's own Debian 12 mirror and the suites it serves, as one-line
 # apt sources for the new system.
-sources="$(
-  {
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-      awk '$1 == "deb" && $2 !~ /^\[/ && $3 ~ /^bookworm/ { print $1, $2, $3, "main" }'
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-      awk 'function flush() { if (types ~ /(^| )deb( |$)/ && keyring ~ /debian-archive-keyring/)
-                                for (i = 1; i <= n; i++) if (suite[i] ~ /^bookworm/) print "deb", uri, suite[i], "main"
-                              types = uri = keyring = ""; n = 0 }
-           /^[ \t]*$/ { flush(); next }
-           $1 == "Types:" { types = $0 }
-           $1 == "URIs:" { uri = $2 }
-           $1 == "Suites:" { n = split(substr($0, index($0, $2)), suite, " ") }
-           $1 == "Signed-By:" { keyring = $0 }
-           END { flush() }'
-  } | sort -u
-)"
+# shellcheck source=apt_sources.sh
+source "$root/install/apt_sources.sh"
+sources="$(debian12_sources)"
 mirror="$(awk '$3 == "bookworm" { print $2; exit }' <<<"$sources")"
 [ -n "$mirror" ] || skip "no Debian 12 (bookworm) mirror in this machine's apt sources"
 
-if ! command -v debootstrap >/dev/null; then
-  apt-get -o DPkg::Lock::Timeout=600 update -q >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
-    --no-install-recommends debootstrap >/dev/null || skip "debootstrap is missing and could not be installed"
-fi
+# shellcheck source=../scripts/packages.sh
+source "$root/scripts/packages.sh"
+install_missing_packages debootstrap || skip "debootstrap is missing and could not be installed"
 
 work="$root/build-package"
 mkdir -p "$work"
@@ -151,15 +137,7 @@ start_game() {
   # exec all the way down, so that $! is the game itself
   (exec "${player[@]}" DISPLAY="$DISPLAY" sh -c 'cd && exec "$@"' sh $exec_line) 2>"$work/game.err" &
   local game=$! shown=no
-  for _ in $(seq 150); do
-    if xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then
-      shown=yes
-      break
-    fi
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$shown" = yes ] || echo "no window within 15 s"
+  if wait_for_game_window "$game" 15 >/dev/null; then shown=yes; else echo "no window within 15 s"; fi
   kill -TERM "$game" 2>/dev/null || true
   local status=0
   wait "$game" || status=$?

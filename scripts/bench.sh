@@ -3,7 +3,7 @@
 # its own Xvfb display; prints the table (Markdown) with the machine it ran on.
 # Arguments go to tollivane-bench (--runs N, --race-runs N, --list-runs N,
 # --races N, --tick-races N, --length-races N, --idle-ms N, --compare PROGRAM).
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 build="$root/build-bench"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, then configures and builds into build/.
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 # A build run from its own folder keeps its board beside it, not machine-wide.

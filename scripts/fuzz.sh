@@ -4,20 +4,14 @@
 # corpus for a bounded time. Any crash, leak, sanitizer report or broken
 # check fails the run; the input that did it is left in build-fuzz/.
 #   scripts/fuzz.sh [seconds per target, default 20]
-set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/strict.sh"
 seconds="${1:-20}"
 bash "$root/scripts/setup.sh"
 
 # libFuzzer comes with clang's run-time libraries, which apt only recommends.
-fuzzer_lib="$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null || true)"
-if ! command -v clang++ >/dev/null || [ -z "$fuzzer_lib" ]; then
-  as_root=()
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
-    clang libclang-rt-dev llvm
-fi
+source "$root/scripts/packages.sh"
+install_missing_packages clang libclang-rt-dev llvm
 
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

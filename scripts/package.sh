@@ -2,24 +2,14 @@
 # Builds the Debian binary package of the game into build-package/ from the
 # files of this checkout (those git tracks or would track), checks it with
 # lintian, and prints the path of the .deb as its last line.
-set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/strict.sh"
 bash "$root/scripts/setup.sh" >&2
 
 # What packaging needs beyond building: debhelper, lintian, and the names
 # the package's build dependencies use.
-tools=(debhelper dpkg-dev lintian libjpeg-dev)
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  as_root=()
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q >&2
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 \
-    install -y -q --no-install-recommends "${missing[@]}" >&2
-fi
+source "$root/scripts/packages.sh"
+install_missing_packages debhelper dpkg-dev lintian libjpeg-dev
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 out="$root/build-package"

@@ -2,7 +2,7 @@
 # Builds the game and its tests once more with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ and runs every suite. Any
 # report fails the run.
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 build="$root/build-sanitize"

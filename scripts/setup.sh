@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and playing Tollivane
 # needs. Does nothing when all of them are already there.
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
+source "$(dirname "$0")/packages.sh"
 
 packages=(
   build-essential cmake pkg-config
@@ -13,19 +14,4 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base
 )
-
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
-fi
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_missing_packages "${packages[@]}"

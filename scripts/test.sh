@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test suite.
-set -euo pipefail
+source "$(dirname "$0")/strict.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh"
 cd "$root/build"

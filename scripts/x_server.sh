@@ -27,13 +27,20 @@ start_x_server() {
   export DISPLAY=":$display"
 }
 
-#   wait_for_game_window
-# Prints the id of the game's window once it shows on the display (its
-# caption begins "Top Score is "); returns 1 when none shows within 10 s.
+#   wait_for_game_window [PID [SECONDS]]
+# Prints the id of the game's window once it shows on the display: the window
+# of process PID when one is given (returning 1 at once when that process has
+# ended), else the one whose caption begins "Top Score is ". Returns 1 when
+# none shows within SECONDS, 10 by default.
 wait_for_game_window() {
-  local window
-  for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+  local pid="${1:-}" window
+  for _ in $(seq $((${2:-10} * 10))); do
+    if [ -n "$pid" ]; then
+      window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)"
+      [ -n "$window" ] || kill -0 "$pid" 2>/dev/null || return 1
+    else
+      window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
+    fi
     if [ -n "$window" ]; then
       echo "$window"
       return 0

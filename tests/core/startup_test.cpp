@@ -313,6 +313,7 @@ TEST(ListsAtStartUp, PlayersOwnUnreadableListIsKeptAsideAndTheRunsListWritten)
         form->listgames->addItem("new game");
     }
     EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot open file flies.pkg" });
+    setMode(fake.workFile("flies.pkg.bak"), 0600); // so that the test may read it
     EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), "old game\r\n");
     EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "new game\r\n");
 }

@@ -5,7 +5,7 @@
 # size rolled down; a name box takes ß, AltGr's @ and €, and Alt with a
 # letter types nothing.
 #   openbox_german_keyboard.sh <tollivane>
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
 
 work="$(mktemp -d)"

@@ -2,24 +2,33 @@
 # Plays a whole game on a real X server as a person would, with the keyboard
 # and the mouse, then starts the game again and checks that the board, the
 # games list and the names are still there.
-#   play_a_game.sh <tollivane> <grab_screen> <board folder> <shots folder>
-set -euo pipefail
+#   play_a_game.sh <tollivane> <grab_screen> <the build's board folder> <shots folder>
+source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1" grab="$2" board="$3" shots="$4"
 # shellcheck source=../../scripts/x_server.sh
 source "$(dirname "$0")/../../scripts/x_server.sh"
 mkdir -p "$shots" "$board"
 
 work="$(mktemp -d)"
-saved="$(mktemp -d)"
-# The board folder is the build's own: keep whatever a player left there.
-mkdir -p "$saved/board"
-find "$board" -maxdepth 1 -iname 'fq33.*' -exec mv {} "$saved/board/" \;
+# The board folder is the build's own, where a player of this build may have
+# left a board: it waits in a folder of the build while the test plays, and
+# a run cut short (a timeout kills the script) leaves it there for the next
+# run to put back first.
+kept="$(dirname "$shots")/board-kept-by-tests"
+put_back_kept_board() {
+  [ -d "$kept" ] || return 0
+  find "$board" -maxdepth 1 -iname 'fq33.*' -delete
+  find "$kept" -mindepth 1 -maxdepth 1 -exec mv {} "$board/" \;
+  rmdir "$kept"
+}
+put_back_kept_board
+mkdir "$kept"
+find "$board" -maxdepth 1 -iname 'fq33.*' -exec mv {} "$kept/" \;
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "${x_server_pid:-}" ] && kill "$x_server_pid" 2>/dev/null || true
-  find "$board" -maxdepth 1 -iname 'fq33.*' -delete
-  find "$saved/board" -mindepth 1 -maxdepth 1 -exec mv {} "$board/" \;
-  rm -rf "$work" "$saved"
+  put_back_kept_board
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -101,7 +110,8 @@ board_file="$(find "$board" -maxdepth 1 -iname 'fq33.ini' | head -n 1)"
 grep -Eqi "^name1=(ANNE|BEN)" "$board_file" || fail "the board does not show the winner"
 names="$(tr -d '\r' < "$work/flies.pgk")"
 grep -qx "ANNE" <<<"$names" && grep -qx "BEN" <<<"$names" || fail "the names were not stored"
-cp "$work/flies.pkg" "$saved/games" && cp "$work/flies.pgk" "$saved/names"
+mkdir "$work/after-first-run"
+cp "$work/flies.pkg" "$work/flies.pgk" "$work/after-first-run/"
 
 # A second run reads everything back.
 start_game
@@ -116,6 +126,6 @@ xdotool key alt+g
 sleep 0.5
 "$grab" "$shots/games.png" "$X" "$Y" 902 713
 stop_game
-cmp -s "$work/flies.pkg" "$saved/games" || fail "the games list changed on the second run"
-cmp -s "$work/flies.pgk" "$saved/names" || fail "the names changed on the second run"
+cmp -s "$work/flies.pkg" "$work/after-first-run/flies.pkg" || fail "the games list changed on the second run"
+cmp -s "$work/flies.pgk" "$work/after-first-run/flies.pgk" || fail "the names changed on the second run"
 echo "A whole game played and recorded; everything read back after a restart."

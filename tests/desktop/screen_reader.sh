@@ -3,7 +3,7 @@
 # X server, and a race followed by its announcements (read_the_window.py).
 #   screen_reader.sh <tollivane>
 # Exits 77 (skipped) where the accessibility bus or pyatspi is missing.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 launcher=/usr/libexec/at-spi-bus-launcher

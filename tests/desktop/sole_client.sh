@@ -4,7 +4,7 @@
 # (-terminate) ends then, so a start that closed its check of the display
 # before Qt connected finds no server and aborts.
 #   sole_client.sh <tollivane>
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 

@@ -5,7 +5,7 @@
 # sink). The server is the test's own, in a runtime folder of its own.
 #   sound_comes_back.sh <tollivane>
 # Exits 77 (skipped) where no PulseAudio server can be started.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
 
 work="$(mktemp -d)"

@@ -406,7 +406,7 @@ TEST(ListFileOnFullDisk, KeepsTheOldListWholeAndSaysSo)
     QTemporaryDir dir;
     const QByteArray mountPoint = QFile::encodeName(dir.path());
     if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "no tmpfs may be mounted here";
+        GTEST_SKIP() << "mounting a tmpfs needs root (CAP_SYS_ADMIN)";
     const QString list = dir.filePath("flies.pkg");
     const QByteArray old = formatListText(QStringList(100, QStringLiteral("an old game")));
     writeFile(list, old);
