@@ -10,7 +10,7 @@ packages=(
   libjpeg62-turbo-dev libmpg123-dev libxcb1-dev libxcb-damage0-dev
   libgtest-dev
   fonts-liberation2 fontconfig
-  xvfb xauth xdotool openbox x11-xkb-utils pulseaudio pulseaudio-utils
+  xvfb xauth xdotool xclip openbox x11-xkb-utils pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base
 )

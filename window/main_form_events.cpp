@@ -129,6 +129,10 @@ void TMainForm::bindEvents()
             clickAtOnceByAccelerator(button);
     for (QLineEdit* box : client()->findChildren<QLineEdit*>())
         typeNothingWithAlt(box);
+    // An editable combo box hands its keys to its line edit directly, past
+    // the line edit's filter.
+    for (QComboBox* box : client()->findChildren<QComboBox*>())
+        typeNothingWithAlt(box);
     for (QAbstractItemView* list : client()->findChildren<QAbstractItemView*>())
         typeNothingWithAlt(list);
     for (QRadioButton* button : { flyslow, flymedium, Flyfast, sounds, RadioButton1 })

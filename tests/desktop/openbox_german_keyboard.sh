@@ -3,7 +3,7 @@
 # and a German keyboard. The window rolls up and down, at its first place
 # and after a drag, keeping its place and its width both ways and its full
 # size rolled down; a name box takes ß, AltGr's @ and €, and Alt with a
-# letter types nothing.
+# letter types nothing into any box.
 #   openbox_german_keyboard.sh <tollivane>
 source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
@@ -97,6 +97,24 @@ xdotool key ctrl+a BackSpace
 xdotool type --delay 80 'zß@€'
 xdotool key alt+r alt+x Tab
 sleep 0.5
+
+# Alt with a letter types nothing into any box, the stored-names box
+# included; Board and Reset are disabled at start, so Alt+B and Alt+R do
+# nothing at all. What each box then holds is read through the clipboard.
+for box in "player 1's name:356:624" "player 2's name:500:624" "stored names:520:662"; do
+  IFS=: read -r what x y <<<"$box"
+  xdotool mousemove "$((X + 3 + x))" "$((Y + 22 + y))" click 1
+  sleep 0.3
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 80 'k'
+  xdotool key alt+b alt+r alt+k
+  xdotool type --delay 80 'l'
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  held="$(xclip -o -selection clipboard 2>/dev/null || true)"
+  [ "${held^^}" = KL ] || fail "Alt typed into the $what box: it holds '$held'"
+  xdotool key Escape
+done
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "the game did not end cleanly on SIGTERM"
 grep -qx $'ZSS@€\r' "$work/flies.pgk" || fail "the typed name was stored as: $(sed -n 2p "$work/flies.pgk" | od -c | head -n 2)"

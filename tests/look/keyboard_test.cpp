@@ -237,19 +237,24 @@ TEST_P(AltKeys, TypeOnlyWithoutAlt)
     form->P1edit->setText("ANNE");
     QWidget* box = GetParam().box(*form);
     box->setFocus();
-    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
     ASSERT_TRUE(edit);
     edit->end(false);
+    // The key goes where the keyboard sends it: the focused widget.
+    ASSERT_EQ(QApplication::focusWidget(), box);
     QTest::keyClick(box, GetParam().key, GetParam().modifiers);
     EXPECT_EQ(edit->text(), GetParam().expected);
 }
 
-QWidget* namesBox(TMainForm& f) { return f.Names->lineEdit(); }
+QWidget* namesBox(TMainForm& f) { return f.Names; }
 QWidget* player1Box(TMainForm& f) { return f.P1edit; }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, AltKeys,
     ::testing::Values(TypedKey { "DisabledResetInNames", namesBox, 'r', Qt::AltModifier, "NameList" },
+                      TypedKey { "DisabledBoardInNames", namesBox, 'b', Qt::AltModifier, "NameList" },
+                      TypedKey { "AltGrInNames", namesBox, '@', Qt::GroupSwitchModifier, "NameList@" },
                       TypedKey { "DisabledResetInANameBox", player1Box, 'r', Qt::AltModifier, "ANNE" },
                       TypedKey { "NoAcceleratorAtAll", player1Box, 'x', Qt::AltModifier, "ANNE" },
                       TypedKey { "AltGr", player1Box, '@', Qt::GroupSwitchModifier, "ANNE@" },
