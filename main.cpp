@@ -5,6 +5,7 @@
 #include "platform/display_check.h"
 #include "platform/install_layout.h"
 #include "platform/platform.h"
+#include "platform/platform_start_report.h"
 #include "platform/player_data_folder.h"
 #include "platform/sound_module.h"
 #include "platform/session_end.h"
@@ -27,7 +28,9 @@ int main(int argc, char** argv)
         std::fputs("tollivane: cannot open a display (no X server or Wayland compositor answers)\n", stderr);
         return 1;
     }
+    PlatformStartReport platformStart;
     QApplication app(argc, argv);
+    platformStart.end(); // the platform has started
     display.release(); // Qt has its own connection now
     // The title of every message box. No display name is set: Qt would add it
     // to the caption line in the title bar and the task bar.

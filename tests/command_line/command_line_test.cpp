@@ -12,6 +12,13 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 const QString game = QStringLiteral(TOLLIVANE_BINARY_DIR "/tollivane");
@@ -93,9 +100,45 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase { "stray_argument", { "flies.pkg" }, 2, "", "unexpected argument 'flies.pkg'" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A Wayland compositor's socket at $XDG_RUNTIME_DIR/wayland-answers that
+// takes every connection and closes it at once: it can be reached, yet no
+// platform plugin can start on it (and where none is installed for
+// Wayland, none is even found).
+class CompositorThatFails {
+public:
+    CompositorThatFails()
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder.filePath("wayland-answers"));
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+            || ::listen(listening, 8) != 0)
+            ADD_FAILURE() << "no socket for the compositor";
+        closer = std::thread([fd = listening] {
+            for (int client; (client = ::accept(fd, nullptr, nullptr)) >= 0;)
+                ::close(client);
+        });
+    }
+    ~CompositorThatFails()
+    {
+        ::shutdown(listening, SHUT_RDWR); // ends the accept
+        closer.join();
+        ::close(listening);
+    }
+    QString runtimeFolder() const { return folder.path(); }
+
+private:
+    QTemporaryDir folder;
+    int listening = -1;
+    std::thread closer;
+};
+
 struct DisplayCase {
     const char* name;
     QStringList setting; // NAME=value pairs added to an environment without a display
+    bool compositorThatFails = false; // WAYLAND_DISPLAY=wayland-answers in its folder
 };
 
 class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
@@ -105,6 +148,12 @@ TEST_P(NoDisplay, IsOneLineAndAnErrorStatusNotAnAbort)
     QProcessEnvironment env = withoutDisplay();
     for (const QString& pair : GetParam().setting)
         env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    std::optional<CompositorThatFails> compositor;
+    if (GetParam().compositorThatFails) {
+        compositor.emplace();
+        env.insert("XDG_RUNTIME_DIR", compositor->runtimeFolder());
+        env.insert("WAYLAND_DISPLAY", "wayland-answers");
+    }
     const Outcome r = runGame({}, env);
     ASSERT_FALSE(r.crashed) << r.err.toStdString();
     EXPECT_NE(r.status, 0);
@@ -120,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase { "wayland_chosen_without_a_compositor",
                                     { "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/nonexistent/wayland-9" } },
                       DisplayCase { "neither_of_a_list", { "QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:4077",
-                                                           "XDG_RUNTIME_DIR=/nonexistent" } }),
+                                                           "XDG_RUNTIME_DIR=/nonexistent" } },
+                      DisplayCase { "plugin_that_is_not_there", { "QT_QPA_PLATFORM=nosuchplatform" } },
+                      DisplayCase { "wayland_session_where_no_plugin_starts", { "XDG_SESSION_TYPE=wayland" }, true },
+                      DisplayCase { "wayland_chosen_where_no_plugin_starts", { "QT_QPA_PLATFORM=wayland" }, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DataFolder : public ::testing::Test {
