@@ -162,3 +162,22 @@ TEST_F(Dragging, BarMovesTheWindowWithThePointer)
     dragBy(QPoint(100, 100));
     EXPECT_EQ(form->pos(), start + QPoint(-30, 60)) << "released, the window stays";
 }
+
+// One picture is the game's icon everywhere: the window's and its caption
+// bar's are the installed desktop icon's own files.
+TEST_F(CaptionBar, WindowIconIsTheInstalledDesktopIcon)
+{
+    const QIcon shown = form->window()->windowIcon();
+    for (int side : { 16, 32, 48 }) {
+        const QString installed = QStringLiteral(TOLLIVANE_SOURCE_DIR "/install/icons/hicolor/%1x%1/apps/"
+                                                 "io.github.tollivane.Tollivane.png").arg(side);
+        const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull()) << installed.toStdString();
+        EXPECT_EQ(shown.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), expected)
+            << side;
+    }
+    QImage bar(16, 16, QImage::Format_ARGB32);
+    bar.fill(Qt::transparent);
+    barButton("System menu")->render(&bar, QPoint(), QRegion(), {}); // the icon alone, without a background
+    EXPECT_EQ(bar, shown.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+}

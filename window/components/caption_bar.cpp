@@ -26,41 +26,6 @@ const QColor inactiveEnd(192, 192, 192);
 const QSize buttonSize(16, 14);
 constexpr int margin = 2;
 
-// The fly seen from above, head up, drawn on a 16 x 16 grid.
-void drawGameIcon(QPainter& p, const QRectF& square)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(square.topLeft());
-    p.scale(square.width() / 16.0, square.height() / 16.0);
-    p.setPen(QPen(colours::gray, 1));
-    p.setBrush(colours::cream);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.5, 2.5);
-    p.setPen(QPen(colours::black, 0.9, Qt::SolidLine, Qt::RoundCap));
-    for (double side : { -1.0, 1.0 }) {
-        p.drawLine(QPointF(8, 7), QPointF(8 + side * 4.5, 3.5));
-        p.drawLine(QPointF(8, 9), QPointF(8 + side * 5.5, 9));
-        p.drawLine(QPointF(8, 10.5), QPointF(8 + side * 4.5, 14.5));
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(colours::black);
-    p.drawEllipse(QRectF(6.2, 6, 3.6, 8.5));
-    p.drawEllipse(QRectF(6, 2.5, 4, 4));
-    p.setBrush(QColor(200, 0, 0));
-    p.drawEllipse(QRectF(5.9, 3.2, 1.3, 1.3));
-    p.drawEllipse(QRectF(8.8, 3.2, 1.3, 1.3));
-    p.setPen(QPen(colours::black, 0.6));
-    p.setBrush(QColor(255, 255, 255, 210));
-    for (double side : { -1.0, 1.0 }) {
-        p.save();
-        p.translate(8 + side * 2.8, 10.5);
-        p.rotate(side * 25);
-        p.drawEllipse(QRectF(-1.5, -3.8, 3, 7.6));
-        p.restore();
-    }
-    p.restore();
-}
-
 // One of the bar's three buttons. None takes the focus, so the game's tab
 // order is the same with or without the bar.
 class CaptionButton final : public QAbstractButton {
@@ -79,7 +44,7 @@ protected:
     {
         QPainter p(this);
         if (kind == Kind::SystemMenu) {
-            drawGameIcon(p, rect());
+            gameIcon().paint(&p, rect());
             return;
         }
         const QPalette pal = classicFramePalette();
@@ -117,17 +82,18 @@ QPalette classicFramePalette()
     return pal;
 }
 
-// One size serves the task bar and the window switcher, which scale it as
-// they need; the caption bar draws its own small icon.
+// The desktop's icon, the very files installed for the menu and AppStream
+// (made by tools/make_icons), at the sizes the caption bar and the task bar
+// use; each is read when it is first drawn.
 QIcon gameIcon()
 {
-    constexpr int side = 48;
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    drawGameIcon(p, QRectF(0, 0, side, side));
-    p.end();
-    return QIcon(pixmap);
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const char* size : { "16x16", "32x32", "48x48" })
+            sizes.addFile(QStringLiteral(":/icons/%1/apps/io.github.tollivane.Tollivane.png").arg(QLatin1String(size)));
+        return sizes;
+    }();
+    return icon;
 }
 
 TCaptionBar::TCaptionBar(QWidget* window)
