@@ -8,6 +8,7 @@
 #include "window/components/speed_button.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -53,12 +54,25 @@ TEST_F(Bindings, ConfigurationBoxes)
     EXPECT_EQ(cuesPlayed(), QList<Cue> { Cue::DemonLaugh });
 }
 
-TEST_F(Bindings, TimersTickAtThePlatformsPace)
+// The race and the spider, asking for 5 ms, tick no faster than the
+// platform delivers ticks: a load may make ticks late, never early.
+TEST_F(Bindings, RaceAndSpiderTickNoFasterThanThePlatformsPace)
 {
-    for (const GameTimer* timer : { form->Timer1, form->timespider }) {
-        EXPECT_EQ(timer->requestedInterval(), 5);
-        EXPECT_EQ(timer->interval(), kTimerGranularityMs);
-        EXPECT_FALSE(timer->isSingleShot());
+    for (GameTimer* timer : { form->Timer1, form->timespider }) {
+        QList<qint64> ticks;
+        QElapsedTimer clock;
+        const QMetaObject::Connection counting =
+            QObject::connect(timer, &QTimer::timeout, [&] { ticks.append(clock.elapsed()); });
+        clock.start();
+        timer->start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 4; }, 5000)) << timer->objectName().toStdString();
+        timer->stop();
+        QObject::disconnect(counting);
+        // The n-th tick is due n granularities after the start; a coarse
+        // timer may come up to 5 % early, and one tick late makes the next
+        // one's wait shorter, not the pace faster.
+        for (qsizetype n = 1; n <= ticks.size(); ++n)
+            EXPECT_GE(ticks[n - 1], n * kTimerGranularityMs * 95 / 100) << timer->objectName().toStdString();
     }
 }
 

@@ -6,22 +6,9 @@
 #   sole_client.sh <tollivane>
 source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
 
-work="$(mktemp -d)"
-x_server_pid="" game_pid=""
-cleanup() {
-  for pid in "$game_pid" "$x_server_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -s "$work/game.err" ] && cat "$work/game.err" >&2; exit 1; }
-
-# shellcheck source=../../scripts/x_server.sh
-source "$here/../../scripts/x_server.sh"
+# shellcheck source=one_game.sh
+source "$(dirname "$0")/one_game.sh"
 start_x_server "$work/x.log" -terminate
 : >"$work/flies.pkg"
 : >"$work/flies.pgk"

@@ -1,6 +1,7 @@
 // What the window's own component kinds do beyond drawing: the colour
 // button's keys and states, the outline label's clicks, the effect label's
 // size, and the speed button that never takes the focus.
+#include "common/late_clicks.h"
 #include "window/colours.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
@@ -75,7 +76,7 @@ TEST_F(ColorButton, DisabledTakesNoClicks)
     button->setEnabled(false);
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_EQ(clicks.count(), 0);
 }
 

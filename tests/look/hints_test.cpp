@@ -5,17 +5,22 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QStyle>
+#include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Hints, ShowTenMillisecondsAfterThePointerStops)
+// Qt's own wait is 700 ms; the game's hints show almost as soon as the
+// pointer rests on a control.
+TEST(Hints, ShowAlmostAsSoonAsThePointerRests)
 {
     FakePlatform fake;
     auto form = fake.makeShownForm();
-    EXPECT_EQ(form->starter->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, form->starter), 10);
+    QToolTip::hideText();
+    QTest::mouseMove(form->starter, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 400));
+    EXPECT_EQ(QToolTip::text(), "Start Race");
 }
 
 TEST(Hints, ShowEachLineOfTheirText)

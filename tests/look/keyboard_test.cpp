@@ -1,6 +1,7 @@
 // The keyboard: the tab order with each panel open, and the Alt
 // accelerators, which act only on enabled buttons, in the order of their
 // keys, and never type into a box.
+#include "common/late_clicks.h"
 #include "common/shown_window.h"
 
 #include "platform/game_timer.h"
@@ -142,7 +143,7 @@ TEST_P(AcceleratorKey, ClicksItsSpeedButtonOnlyWhileEnabled)
 
     button()->setEnabled(false);
     pressAltKey();
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_EQ(clicks.count(), 0);
 
     button()->setEnabled(true);
@@ -164,7 +165,7 @@ TEST_F(Keyboard, BoardIsDisabledAtStartSoAltBDoesNothing)
 {
     QSignalSpy clicks(form->hfame, &TSpeedButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_TRUE(form->toptotals->isHidden());
 }
@@ -176,7 +177,7 @@ TEST_F(Keyboard, AltSStartsARaceAndTheStartedRaceDisablesIt)
     form->Timer1->stop();
     EXPECT_FALSE(form->starter->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_EQ(form->racecap->caption(), "1");
 }
 
@@ -186,7 +187,7 @@ TEST_F(Keyboard, AltSThenAltRLeavesTheStartedRaceRunning)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     form->Timer1->stop();
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_TRUE(form->racing);
     EXPECT_EQ(form->racecap->caption(), "1");
     for (const QByteArray& played : fake.sound.images)
@@ -198,7 +199,7 @@ TEST_F(Keyboard, AltSThenAlt3LeavesPlayer1OnTheFlyChosenBeforeStart)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::AltModifier);
     form->Timer1->stop();
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_TRUE(form->R1->isChecked());
     EXPECT_FALSE(form->R3->isChecked());
     EXPECT_EQ(form->P1flycap->caption(), "1");
@@ -212,7 +213,7 @@ TEST_F(Keyboard, ClickArrivingAfterItsButtonWasDisabledRunsNothing)
     form->reset->setEnabled(false);
     form->starter->animateClick();
     form->starter->setEnabled(false);
-    QTest::qWait(300);
+    waitForLateClicks();
     EXPECT_EQ(form->fly1->y(), 564) << "Reset ran";
     EXPECT_EQ(form->racecap->caption(), "0") << "Start ran";
     EXPECT_TRUE(fake.sound.images.isEmpty());

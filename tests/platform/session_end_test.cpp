@@ -13,19 +13,10 @@
 
 namespace {
 
-struct SignalCase {
-    const char* what;
-    int delayMs; // after the game has taken the signal over
-};
-
-void PrintTo(const SignalCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class SignalAtStartUp : public testing::TestWithParam<SignalCase> {};
-
-TEST_P(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
+// SIGTERM as soon as the game catches it. The same while start-up's first
+// error box waits is a desktop test (signal_while_a_box_shows.sh), where the
+// box can be seen to show.
+TEST(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
 {
     QTemporaryDir work;
     // No games list: start-up shows its error box and waits there.
@@ -39,7 +30,6 @@ TEST_P(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
     ASSERT_TRUE(game.waitForStarted());
     for (int i = 0; i < 500 && !catchesSigterm(game.processId()); ++i)
         QThread::msleep(10);
-    QThread::msleep(GetParam().delayMs);
     ::kill(pid_t(game.processId()), SIGTERM);
 
     ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
@@ -49,10 +39,5 @@ TEST_P(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
     EXPECT_EQ(readFile(work.filePath("flies.pkg")), "");
     EXPECT_EQ(readFile(work.filePath("flies.pgk")), "ANN\r\nBOB\r\n");
 }
-
-INSTANTIATE_TEST_SUITE_P(Game, SignalAtStartUp, testing::Values(
-    SignalCase { "at once", 0 },
-    SignalCase { "while the first error box is shown", 1500 }),
-    [](const auto& info) { return info.index ? "WhileTheErrorBoxIsShown" : "AtOnce"; });
 
 } // namespace

@@ -114,20 +114,36 @@ TEST(SoundAssets, DrumRollIsAPlayableWaveFileUnderItsGameName)
     EXPECT_TRUE(fileBytes(QStringLiteral(":/assets/") + kDrumRollFile).isEmpty());
 }
 
-// Damage anywhere in the MPEG frames must end in sound or in a GameError,
-// never in a crash (the sanitizer builds watch the memory).
-TEST(SoundAssets, DamagedMpegFramesNeverCrashTheDecoder)
+// Damage anywhere in the MPEG frames must end in sound that an output device
+// can take, no longer than the cue's frames could hold, or in a GameError
+// that says what is wrong; never in a crash (the sanitizer builds watch the
+// memory).
+TEST(SoundAssets, DamagedMpegFramesGiveSoundOrAReasonNeverACrash)
 {
     const QByteArray laugh = loadCueImage(soundCues().at(std::size_t(Cue::DemonLaugh)));
+    const WaveData whole = parseWave(laugh);
+    int decoded = 0, refused = 0;
     for (qsizetype at = 80; at < laugh.size(); at += 97) {
         QByteArray damaged = laugh;
         for (qsizetype i = at; i < qMin(at + 40, damaged.size()); ++i)
             damaged[i] = char(damaged[i] ^ (i * 37));
         try {
-            parseWave(damaged);
-        } catch (const GameError&) {
+            const WaveData wave = parseWave(damaged);
+            ++decoded;
+            EXPECT_EQ(wave.formatTag, waveFormatMpegLayer3) << "damage at " << at;
+            EXPECT_EQ(wave.bitsPerSample, 16) << "damage at " << at;
+            EXPECT_TRUE(wave.channels == 1 || wave.channels == 2) << "damage at " << at;
+            EXPECT_GT(wave.sampleRate, 0) << "damage at " << at;
+            EXPECT_EQ(wave.pcm.size() % (wave.channels * 2), 0) << "damage at " << at;
+            // Damaged headers may split the data into more, shorter frames,
+            // but never into more sound than twice the cue's.
+            EXPECT_LE(wave.pcm.size(), 2 * whole.pcm.size()) << "damage at " << at;
+        } catch (const GameError& e) {
+            ++refused;
+            EXPECT_FALSE(e.message().isEmpty()) << "damage at " << at;
         }
     }
+    EXPECT_GT(decoded, 0) << "no damage left sound to decode: the sweep misses the frames";
 }
 
 } // namespace
