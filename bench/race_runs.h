@@ -45,7 +45,7 @@ struct StepCost {
 // Where the game's start-up goes after QApplication, each step measured on
 // its own in this process.
 struct StartupSteps {
-    StepCost pictures;   // decoding the wall, the fly and the spider
+    StepCost pictures;   // making the wall, the fly and the spider pictures
     StepCost form;       // making the window and its controls
     StepCost firstShow;  // show() to the window exposed and painted
     StepCost firstSound; // after start-up: the sound module loaded, output devices found

@@ -37,7 +37,7 @@ void setBaseColour(QWidget* w, const QColor& colour)
 }
 
 // A games list longer than this is read once the window is on screen, so
-// that start-up never waits for it (a million games are some 60 MB).
+// that start-up never waits for it (a million games are some 66 MB).
 constexpr qint64 kGamesReadAtStartBytes = 1 << 20;
 
 // Loads one list file with `load` (its items, or its text). After a failure
@@ -77,7 +77,6 @@ QStringList itemsOf(const QComboBox* box)
 
 void TMainForm::FormCreate()
 {
-    // Qt paints every widget off screen first, so the moving flies never flicker.
     MixSeed(sys.clock);
     R1->setChecked(true);
     R2->setChecked(true);

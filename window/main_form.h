@@ -48,8 +48,8 @@ enum class Cue;
 //   window/panels.cpp      soundClick, confokClick, hfameClick, oklabelClick,
 //                          helpbuttonClick, showresClick, many1Click..many7Click,
 //                          setRacesLocked, moveOkLabelIntoView
-// Some controls keep short names that do not say what they are; each has its
-// caption or its job beside it below.
+// Some controls keep short names that do not say what they are; where each
+// is placed, window/main_form_layout.cpp gives it its caption and its hint.
 class TMainForm : public TVevarForm {
     Q_OBJECT
 public:

@@ -23,8 +23,7 @@ void TShape::setPen(const QColor& color, int width)
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The pen is centred on a rectangle half its width inside the edge, so
-    // the frame it draws is its full width wide.
+    // A frame of the pen's colour and width along the edge, the brush within.
     p.fillRect(rect(), pen);
     p.fillRect(rect().adjusted(penWidth, penWidth, -penWidth, -penWidth), brush);
 }
