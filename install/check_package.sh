@@ -20,22 +20,13 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-[ "$(id -u)" -eq 0 ] || skip "installing a package on a new system needs root (debootstrap and chroot)"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
 done
 
-# The machine's own Debian 12 mirror and the suites it serves, as one-line
-# apt sources for the new system.
-# shellcheck source=apt_sources.sh
-source "$root/install/apt_sources.sh"
-sources="$(debian12_sources)"
-mirror="$(awk '$3 == "bookworm" { print $2; exit }' <<<"$sources")"
-[ -n "$mirror" ] || skip "no Debian 12 (bookworm) mirror in this machine's apt sources"
-
-# shellcheck source=../scripts/packages.sh
-source "$root/scripts/packages.sh"
-install_missing_packages debootstrap || skip "debootstrap is missing and could not be installed"
+# shellcheck source=new_system.sh
+source "$root/install/new_system.sh"
+check_new_system_can_be_made
 
 work="$root/build-package"
 mkdir -p "$work"
@@ -55,28 +46,18 @@ system="$work/root"
 xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  if mountpoint -q "$system/proc"; then umount "$system/proc"; fi
+  unmount_new_system
 }
 trap cleanup EXIT
-if [ -d "$system" ]; then
-  if mountpoint -q "$system/proc"; then umount "$system/proc"; fi
-  rm -rf --one-file-system "$system"
-fi
 
 # shellcheck source-path=SCRIPTDIR source=check_report.sh
 source "$(dirname "$0")/check_report.sh"
-inside() { chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 "$@"; }
 player=(chroot --userspec=player:player "$system" /usr/bin/env -i HOME=/home/player
   PATH=/usr/local/bin:/usr/bin:/bin:/usr/games XDG_RUNTIME_DIR=/tmp/runtime-player)
 as_player() { "${player[@]}" "$@"; }
 apt_inside() { inside DEBIAN_FRONTEND=noninteractive apt-get -q -y "$@"; }
 
-echo "== a new Debian 12 system from $mirror"
-debootstrap --variant=minbase bookworm "$system" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -n 20 "$work/debootstrap.log"; echo "FAIL: debootstrap"; exit 1; }
-echo "$sources" >"$system/etc/apt/sources.list"
-mount -t proc proc "$system/proc"
-apt_inside update >/dev/null
+make_new_system "$system" "$work/debootstrap.log"
 inside useradd --create-home player
 inside install -d -o player -g player -m 0700 /tmp/runtime-player
 cp "$deb" "$system/tmp/"

@@ -47,28 +47,44 @@ struct GameAtItsEnd {
     std::unique_ptr<TMainForm> form;
 };
 
-// The build's own board folder, as this build's writer has it built in;
-// whatever a player left there is put back afterwards.
+// The build's own board folder, as this build's writer has it built in. A
+// board a player of this build left there waits in a folder of the build
+// while the test plays, as the desktop test keeps it, and a run cut short
+// leaves it there for the next run to put back first. A board folder that
+// is not the build's own (the machine's) is never touched.
 class BuildsOwnBoard : public testing::Test {
 protected:
     void SetUp() override
     {
         if (!board.startsWith(QStringLiteral(TOLLIVANE_BINARY_DIR "/")))
             GTEST_SKIP() << "the build's board folder is not its own: " << board.toStdString();
-        QDir().mkpath(board);
+        putBackKeptBoard();
+        ASSERT_TRUE(QDir().mkpath(board));
+        ASSERT_TRUE(QDir().mkdir(kept.path()));
         for (const QString& name : QDir(board).entryList({ "fq33.*" }, QDir::Files))
-            ASSERT_TRUE(QDir(board).rename(name, saved.filePath(name)));
+            ASSERT_TRUE(QDir(board).rename(name, kept.filePath(name)));
     }
     void TearDown() override
     {
-        for (const QString& name : QDir(board).entryList({ "fq33.*" }, QDir::Files))
-            QFile::remove(QDir(board).filePath(name));
-        for (const QString& name : QDir(saved.path()).entryList(QDir::Files))
-            QFile::rename(saved.filePath(name), QDir(board).filePath(name));
+        if (!IsSkipped())
+            putBackKeptBoard();
     }
 
     const QString board = QStringLiteral(TOLLIVANE_SETTINGS_DIR);
-    QTemporaryDir saved;
+
+private:
+    void putBackKeptBoard() const
+    {
+        if (!kept.exists())
+            return;
+        for (const QString& name : QDir(board).entryList({ "fq33.*" }, QDir::Files))
+            QFile::remove(QDir(board).filePath(name));
+        for (const QString& name : kept.entryList(QDir::Files))
+            QFile::rename(kept.filePath(name), QDir(board).filePath(name));
+        QDir().rmdir(kept.path());
+    }
+
+    const QDir kept { QStringLiteral(TOLLIVANE_BINARY_DIR "/board-kept-by-tests") };
 };
 
 TEST_F(BuildsOwnBoard, UpdateEntersTheWinnerThroughTheBuildsOwnWriter)
