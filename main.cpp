@@ -16,6 +16,10 @@
 #include <QDir>
 #include <cstdio>
 
+// The session ended with a failure that no box could show; the standard
+// error holds it.
+constexpr int kExitFailureOnStandardError = 3;
+
 int main(int argc, char** argv)
 {
     catchSessionEnd();
@@ -61,5 +65,5 @@ int main(int argc, char** argv)
             result = app.exec();
         }
     } // the window is destroyed here, which writes the lists back
-    return result;
+    return dialogs.failedWithoutABox() ? kExitFailureOnStandardError : result;
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 QString errorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QChar('.'))
@@ -25,8 +27,11 @@ void QtDialogs::message(const QString& text)
 
 void QtDialogs::error(const QString& text)
 {
-    if (sessionEnding())
+    if (sessionEnding()) {
+        std::fprintf(stderr, "tollivane: %s\n", errorBoxText(text).toLocal8Bit().constData());
+        toldOnStandardError = true;
         return;
+    }
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

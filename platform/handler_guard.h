@@ -3,15 +3,19 @@
 #include "platform/dialogs.h"
 #include "platform/game_error.h"
 
+#include <QEventLoopLocker>
 #include <QObject>
 #include <exception>
 #include <utility>
 
 // Runs one handler; an error that leaves it is shown in the error box, the
-// handler's remaining steps are skipped and the game goes on.
+// handler's remaining steps are skipped and the game goes on. A window closed
+// while the handler waits (Update waits for the board) ends the program only
+// once the handler is done, so that its failure is still told.
 template <typename Handler>
 void runGuarded(Dialogs& dialogs, Handler&& handler)
 {
+    const QEventLoopLocker quitsAfterwards;
     try {
         std::forward<Handler>(handler)();
     } catch (const GameError& e) {

@@ -60,9 +60,10 @@ void writeBoard(IniText& ini, const Board& board); // all fifteen keys, empty on
 // What the board takes, no more than a game can send: a name of valid UTF-8
 // without control characters and at most kMaxNameBytes long, and races from
 // kMinRaces to kMaxRaces in plain decimal. So an entry can never add a line,
-// a key or a section to the file.
+// a key or a section to the file. The race counter a game ends with may be 0:
+// the double click on "The Winner is :" sets it back, and it wraps from 100.
 inline constexpr std::size_t kMaxNameBytes = 255;
-inline constexpr int kMinRaces = 10;
+inline constexpr int kMinRaces = 0;
 inline constexpr int kMaxRaces = 100;
 enum class EntryCheck { Acceptable, NameTooLong, NotValid };
 EntryCheck checkEntry(const BoardEntry& entry);

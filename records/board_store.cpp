@@ -4,54 +4,9 @@
 #include "platform/folder_files.h"
 #include "platform/ini_file.h"
 
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-int openLockFile(int folderFd)
-{
-    const std::string name(kBoardLockFile);
-    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::openat(folderFd, name.c_str(), flags);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::openat(folderFd, name.c_str(), flags | O_CREAT | O_EXCL, kBoardLockMode);
-        if (fd >= 0 && ::fchmod(fd, kBoardLockMode) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        if (fd < 0 && errno == EEXIST) // made by another writer meanwhile
-            fd = ::openat(folderFd, name.c_str(), flags);
-    }
-    return fd;
-}
-
-// The folder's lock, held until the descriptor is closed; -1 when it cannot
-// be had within kBoardLockWait. Its mode keeps players who do not own it
-// from opening it, and so from holding it and stopping every entry.
-int openLocked(int folderFd)
-{
-    const int fd = openLockFile(folderFd);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const auto giveUp = std::chrono::steady_clock::now() + kBoardLockWait;
-        for (;;) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                return fd;
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
-                break;
-            ::usleep(20'000);
-        }
-    }
-    ::close(fd);
-    return -1;
-}
 
 // The board file's name in an open folder: as it is spelled there, or as a
 // writer would first write it.
@@ -76,12 +31,12 @@ EntryOutcome screenEntry(const BoardEntry& entry)
     return EntryOutcome::Written;
 }
 
-EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
+EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry, const std::function<bool()>& mayReplace)
 {
     if (const EntryOutcome refused = screenEntry(entry); refused != EntryOutcome::Written)
         return refused;
     const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const UniqueFd lock(folderFd.valid() ? openLocked(folderFd.get()) : -1);
+    const UniqueFd lock(folderFd.valid() ? lockBoardFolder(folderFd.get()) : -1);
     if (!lock.valid())
         return EntryOutcome::CannotWrite;
 
@@ -98,7 +53,9 @@ EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry)
             return EntryOutcome::CannotWrite;
         // The lock is held, so a new file left by a crash can be cleared away.
         FileReplacement file(folderFd.get(), name, kBoardFileMode, std::string(kBoardNewFile));
-        return file.write(bytes) && file.commit() ? EntryOutcome::Written : EntryOutcome::CannotWrite;
+        if (!file.write(bytes) || (mayReplace && !mayReplace()))
+            return EntryOutcome::CannotWrite;
+        return file.commit() ? EntryOutcome::Written : EntryOutcome::CannotWrite;
     } catch (const InvalidScoreText&) {
         return EntryOutcome::InvalidScore;
     } catch (const FileReadError&) {

@@ -32,7 +32,8 @@ void TMainForm::LoadTopScores()
 }
 
 // The board is re-read from its file under the writers' lock rather than
-// taken from the labels, so an entry made meanwhile by another game stays.
+// taken from the labels, so an entry made meanwhile by another game stays;
+// and the panel shows the file afterwards whatever the entry's outcome.
 void TMainForm::EnterTopScore()
 {
     if (p1score > p2score) {
@@ -42,7 +43,12 @@ void TMainForm::EnterTopScore()
         topscore = p2score;
         topname = P2edit->text();
     }
-    enterScoreOnBoard(sys.boardWriter, sys.settingsFolder,
-                      BoardEntry { topscore, topname.toStdString(), racecap->caption().toStdString() }, client());
+    try {
+        enterScoreOnBoard(sys.boardWriter, sys.settingsFolder,
+                          BoardEntry { topscore, topname.toStdString(), racecap->caption().toStdString() }, client());
+    } catch (...) {
+        LoadTopScores();
+        throw;
+    }
     LoadTopScores();
 }

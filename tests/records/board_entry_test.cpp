@@ -6,6 +6,8 @@
 
 #include "common/fake_platform.h"
 #include "platform/build_config.h"
+#include "platform/dialogs.h"
+#include "platform/file_replacement.h"
 #include "platform/install_layout.h"
 #include "records/board_store.h"
 #include "records/board_entry.h"
@@ -15,12 +17,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +36,11 @@ using namespace std::chrono_literals;
 // A window at the end of a game, whose board is entered through `writer`
 // (the game's own step when empty) in `folder`.
 struct GameAtItsEnd {
-    GameAtItsEnd(const QString& writer, const QString& folder)
+    GameAtItsEnd(const QString& writer, const QString& folder, Dialogs* dialogs = nullptr)
     {
-        Platform platform = fake.platform();
-        platform.boardWriter = writer;
-        platform.settingsFolder = folder;
+        const Platform fakes = fake.platform();
+        const Platform platform { fakes.clock, fakes.sound, dialogs ? *dialogs : fakes.dialogs,
+                                  fakes.workingFolder, folder, writer };
         form = std::make_unique<TMainForm>(platform);
         form->show();
         fake.dialogs.errors.clear(); // the lists' files are missing on a first run
@@ -45,46 +50,6 @@ struct GameAtItsEnd {
 
     FakePlatform fake;
     std::unique_ptr<TMainForm> form;
-};
-
-// The build's own board folder, as this build's writer has it built in. A
-// board a player of this build left there waits in a folder of the build
-// while the test plays, as the desktop test keeps it, and a run cut short
-// leaves it there for the next run to put back first. A board folder that
-// is not the build's own (the machine's) is never touched.
-class BuildsOwnBoard : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!board.startsWith(QStringLiteral(TOLLIVANE_BINARY_DIR "/")))
-            GTEST_SKIP() << "the build's board folder is not its own: " << board.toStdString();
-        putBackKeptBoard();
-        ASSERT_TRUE(QDir().mkpath(board));
-        ASSERT_TRUE(QDir().mkdir(kept.path()));
-        for (const QString& name : QDir(board).entryList({ "fq33.*" }, QDir::Files))
-            ASSERT_TRUE(QDir(board).rename(name, kept.filePath(name)));
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            putBackKeptBoard();
-    }
-
-    const QString board = QStringLiteral(TOLLIVANE_SETTINGS_DIR);
-
-private:
-    void putBackKeptBoard() const
-    {
-        if (!kept.exists())
-            return;
-        for (const QString& name : QDir(board).entryList({ "fq33.*" }, QDir::Files))
-            QFile::remove(QDir(board).filePath(name));
-        for (const QString& name : kept.entryList(QDir::Files))
-            QFile::rename(kept.filePath(name), QDir(board).filePath(name));
-        QDir().rmdir(kept.path());
-    }
-
-    const QDir kept { QStringLiteral(TOLLIVANE_BINARY_DIR "/board-kept-by-tests") };
 };
 
 TEST_F(BuildsOwnBoard, UpdateEntersTheWinnerThroughTheBuildsOwnWriter)
@@ -100,19 +65,22 @@ TEST_F(BuildsOwnBoard, UpdateEntersTheWinnerThroughTheBuildsOwnWriter)
     EXPECT_EQ(game.form->score1->caption(), "12345");
 }
 
-// A stand-in writer: it writes down its arguments and answers as told.
+// A stand-in writer: it writes down its process id and its arguments and
+// answers as told.
 class StandInWriter {
 public:
     explicit StandInWriter(const QString& answer)
     {
-        writeFile(program(), QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n")
-                                 .arg(arguments(), answer).toUtf8());
+        writeFile(program(), QStringLiteral("#!/bin/sh\necho $$ > '%1'\nprintf '%s\\n' \"$@\" > '%2'\n%3\n")
+                                 .arg(processId(), arguments(), answer).toUtf8());
         QFile(program()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     }
     QString program() const { return dir.filePath("tollivane-board"); }
     QString arguments() const { return dir.filePath("arguments"); }
+    pid_t pid() const { return pid_t(readFile(processId()).trimmed().toInt()); }
 
 private:
+    QString processId() const { return dir.filePath("pid"); }
     QTemporaryDir dir;
 };
 
@@ -231,7 +199,16 @@ TEST(BoardEntry, HeldLockIsReportedWithinTheBoundWhileTheWindowRepaints)
     EXPECT_TRUE(game.form->starter->isEnabled()); // the new game starts
 }
 
-TEST(BoardEntry, WriterThatNeverEndsIsGivenUpAndTheWindowClosesMeanwhile)
+// The process state letter of a process ('T' stopped, 'Z' ended); 0 when it
+// is gone.
+char processState(pid_t pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype end = stat.lastIndexOf(')');
+    return end < 0 || end + 2 >= stat.size() ? 0 : stat[end + 2];
+}
+
+TEST(BoardEntry, WriterThatNeverEndsIsLeftToItselfAndTheWindowClosesMeanwhile)
 {
     const StandInWriter writer("kill -STOP $$");
     QTemporaryDir folder;
@@ -247,6 +224,150 @@ TEST(BoardEntry, WriterThatNeverEndsIsGivenUpAndTheWindowClosesMeanwhile)
     EXPECT_GE(clock.elapsed(), kBoardEntryWait.count());
     EXPECT_LT(clock.elapsed(), kBoardEntryWait.count() + 2000);
     EXPECT_EQ(game.fake.dialogs.errors, QStringList { "Unable to write to " + folder.filePath("Fq33.INI") });
+    EXPECT_EQ(game.form->listgames->count(), 1);
+    // Not killed: for all the game knows it was past its point of no return.
+    const pid_t pid = writer.pid();
+    EXPECT_EQ(processState(pid), 'T');
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// A writer slowed or ended at some step: the game's report and the board
+// panel say what the board file holds.
+struct SlowWriterCase {
+    const char* what;
+    const char* steps; // $entry puts the entry on the board, $other another game's
+    bool entered;      // the file holds the entry afterwards
+};
+
+void PrintTo(const SlowWriterCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class SlowWriter : public testing::TestWithParam<SlowWriterCase> {};
+
+// The board the writer would write for ANNE's 12345 over an empty one.
+const char* const kBoardWithTheEntry = "[mainform]\\r\\nScore1=12345\\r\\nName1=ANNE\\r\\nrace1=10\\r\\n";
+// Another game's entry, made meanwhile.
+const char* const kBoardWithAnother = "[mainform]\\r\\nScore1=20000\\r\\nName1=CARL\\r\\nrace1=10\\r\\n";
+
+TEST_P(SlowWriter, ReportAndPanelSayWhatTheFileHolds)
+{
+    QTemporaryDir folder;
+    const auto putInPlace = [&](const char* board) {
+        return QStringLiteral("printf '%1' > '%2/new' && mv '%2/new' '%2/Fq33.INI'").arg(board, folder.path());
+    };
+    const StandInWriter writer(QString(GetParam().steps)
+                                   .replace("$entry", putInPlace(kBoardWithTheEntry))
+                                   .replace("$other", putInPlace(kBoardWithAnother)));
+    GameAtItsEnd game(writer.program(), folder.path());
+    game.update();
+
+    const Board file = readBoard(TIniFile(folder.path().toStdString(), kBoardFileRead).text());
+    EXPECT_EQ(file[0].name == "ANNE", GetParam().entered);
+    EXPECT_EQ(game.fake.dialogs.errors,
+              GetParam().entered ? QStringList {} : QStringList { "Unable to write to " + folder.filePath("Fq33.INI") });
+    EXPECT_EQ(game.form->name1->caption().toStdString(), file[0].name); // the panel shows the file
+    EXPECT_EQ(game.form->listgames->count(), 1);
+    const pid_t pid = writer.pid();
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SlowWriter, testing::Values(
+    SlowWriterCase { "ended by a signal after its rename", "$entry && kill -KILL $$", true },
+    SlowWriterCase { "slowed past the wait after its rename", "$entry && exec sleep 6", true },
+    SlowWriterCase { "slowed past the wait before its rename", "exec sleep 6", false },
+    SlowWriterCase { "failing after another game's entry", "$other && exit 3", false }));
+
+// The game's own step, slowed by the disk on either side of its point of
+// no return: the report and the panel say what the file holds, also once
+// the step is done.
+struct SlowDiskCase {
+    const char* what;
+    DiskCalls slowed;
+    bool entered;
+};
+
+void PrintTo(const SlowDiskCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+constexpr useconds_t kPastTheWait = useconds_t(kBoardEntryWait.count() + 1000) * 1000;
+
+int slowFolderSync(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+        ::usleep(kPastTheWait);
+    return ::fsync(fd);
+}
+
+ssize_t slowWrite(int fd, const void* bytes, size_t count)
+{
+    ::usleep(kPastTheWait);
+    return ::write(fd, bytes, count);
+}
+
+class SlowDisk : public testing::TestWithParam<SlowDiskCase> {};
+
+TEST_P(SlowDisk, ReportAndPanelSayWhatTheFileHolds)
+{
+    QTemporaryDir folder;
+    const DiskCalls usual = diskCalls();
+    diskCalls() = GetParam().slowed;
+    GameAtItsEnd game(QString(), folder.path());
+    game.update();
+    ::usleep(kPastTheWait); // whatever the step still does, it has done
+    diskCalls() = usual;
+
+    const Board file = readBoard(TIniFile(folder.path().toStdString(), kBoardFileRead).text());
+    EXPECT_EQ(file[0].name == "ANNE", GetParam().entered);
+    EXPECT_EQ(game.fake.dialogs.errors,
+              GetParam().entered ? QStringList {} : QStringList { "Unable to write to " + folder.filePath("Fq33.INI") });
+    EXPECT_EQ(game.form->name1->caption(), GetParam().entered ? "ANNE" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SlowDisk, testing::Values(
+    SlowDiskCase { "after the rename", DiskCalls { ::write, slowFolderSync, ::renameat }, true },
+    SlowDiskCase { "before the point of no return", DiskCalls { slowWrite, ::fsync, ::renameat }, false }));
+
+// The boxes of one dialogs object, then of another.
+struct SwitchedDialogs final : Dialogs {
+    explicit SwitchedDialogs(Dialogs* to) : to(to) {}
+    void message(const QString& text) override { to->message(text); }
+    void error(const QString& text) override { to->error(text); }
+    Dialogs* to;
+};
+
+// Closing the window while Update waits: the failure is still shown in its
+// box, and the program ends once it has been read.
+TEST(BoardEntry, FailureFoundWhileTheWindowClosesIsStillShown)
+{
+    const StandInWriter writer("sleep 1; exit 3");
+    QTemporaryDir folder;
+    FakeDialogs startUp; // a first run's reports of the missing lists
+    SwitchedDialogs dialogs(&startUp);
+    GameAtItsEnd game(writer.program(), folder.path(), &dialogs);
+    QtDialogs boxes;
+    dialogs.to = &boxes;
+    QStringList shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->accept();
+        }
+    });
+    answer.start(20);
+    QTimer::singleShot(0, game.form.get(), [&] { game.update(); });
+    QTimer::singleShot(300ms, game.form.get(), [&] { game.form->close(); });
+    QTimer::singleShot(15s, qApp, [] { QCoreApplication::exit(1); }); // a program that never ends fails
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(shown, QStringList { "Unable to write to " + folder.filePath("Fq33.INI.") });
     EXPECT_EQ(game.form->listgames->count(), 1);
 }
 

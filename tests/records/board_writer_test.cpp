@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardWriterProgram, testing::Values(
     RefusalCase { "a name that is not UTF-8", { "12000", "M\xFCLLER", "10" },
                   EntryOutcome::Rejected },
     RefusalCase { "races with a section", { "12000", "ANNE", "10\r\n[other]" }, EntryOutcome::Rejected },
-    RefusalCase { "races below 10", { "12000", "ANNE", "9" }, EntryOutcome::Rejected },
+    RefusalCase { "races below 0", { "12000", "ANNE", "-1" }, EntryOutcome::Rejected },
     RefusalCase { "races above 100", { "12000", "ANNE", "101" }, EntryOutcome::Rejected },
     RefusalCase { "races not a number", { "12000", "ANNE", "abc" }, EntryOutcome::Rejected },
     RefusalCase { "races with a key", { "12000", "ANNE", "x=[y]" }, EntryOutcome::Rejected },
