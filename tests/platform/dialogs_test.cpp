@@ -1,11 +1,18 @@
-// The error box: its full-stop rule, and the box itself.
+// The error box: its full-stop rule, and the box itself; what becomes of it
+// once the session is ending.
 #include "platform/dialogs.h"
+#include "platform/session_end.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,5 +95,33 @@ INSTANTIATE_TEST_SUITE_P(Boxes, QtBoxes, ::testing::Values(
     BoxCase { &Dialogs::error, "Cannot open file flies.pkg", "Cannot open file flies.pkg.", QMessageBox::Critical },
     BoxCase { &Dialogs::message, "Game Over - Click on Update\r\nto Record Game",
               "Game Over - Click on Update\r\nto Record Game", QMessageBox::NoIcon }));
+
+// In a process of its own, since the end of the session stays.
+TEST(SessionEnding, ErrorGoesToStandardErrorAndIsKeptForTheExitStatus)
+{
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t game = ::fork();
+    if (game == 0) {
+        ::dup2(told[1], STDERR_FILENO);
+        catchSessionEnd();
+        ::raise(SIGTERM);
+        QtDialogs dialogs;
+        dialogs.message("Game Over - Click on Update\r\nto Record Game"); // no one to read it
+        const bool before = dialogs.failedWithoutABox();
+        dialogs.error("Unable to write to /var/games/tollivane/Fq33.INI");
+        ::_exit(!before && dialogs.failedWithoutABox() ? 0 : 1);
+    }
+    ::close(told[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    ::close(told[0]);
+    int status = -1;
+    ::waitpid(game, &status, 0);
+    EXPECT_EQ(text, "tollivane: Unable to write to /var/games/tollivane/Fq33.INI.\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
 
 } // namespace

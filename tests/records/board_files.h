@@ -32,6 +32,11 @@ inline void writeBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+inline void PrintTo(const BoardLine& line, std::ostream* os)
+{
+    *os << "{ " << line.score << ", " << line.name << ", " << line.races << " }";
+}
+
 // A fresh folder for the board.
 struct BoardFolder {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "board_files.h"
 
 #include "common/unprivileged.h"
+#include "platform/folder_files.h"
 #include "records/board_store.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,6 +182,102 @@ TEST_F(BoardStore, WriterUnderUmask0777LeavesTheNextWriterWorking)
     ASSERT_EQ(::stat(folder.file("Fq33.INI").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, kBoardFileMode);
     EXPECT_EQ(enterAsPlayerWithUmask(folder.path(), 0022, 13000), EntryOutcome::Written);
+    EXPECT_EQ(folder.board()[0].score, "13000");
+}
+
+// The lock and the folder as a bad install or a folder once open to others
+// may have left them: what others could hold or plant is mended or refused.
+struct FoundCase {
+    const char* what;
+    void (*leave)(const BoardFolder& folder);
+    bool needsRoot; // to give a file to another user
+    EntryOutcome outcome;
+};
+
+void PrintTo(const FoundCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+constexpr uid_t kAnotherUser = 65534;
+
+void makeLock(const BoardFolder& folder, mode_t mode)
+{
+    writeBytes(folder.file("fq33.lock"), "");
+    ASSERT_EQ(::chmod(folder.file("fq33.lock").c_str(), mode), 0);
+}
+
+class FoundLockAndFolder : public BoardStore, public testing::WithParamInterface<FoundCase> {};
+
+TEST_P(FoundLockAndFolder, AreMendedOrRefused)
+{
+    if (GetParam().needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    GetParam().leave(folder);
+    ASSERT_EQ(enter(12000), GetParam().outcome);
+    struct stat lock {}, dir {};
+    ASSERT_EQ(::stat(folder.path().c_str(), &dir), 0);
+    if (GetParam().outcome != EntryOutcome::Written) {
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("Fq33.INI"))));
+        return;
+    }
+    EXPECT_EQ(folder.board()[0].score, "12000");
+    EXPECT_EQ(dir.st_mode & 022, 0u) << "the folder is open to others";
+    ASSERT_EQ(::lstat(folder.file("fq33.lock").c_str(), &lock), 0);
+    EXPECT_TRUE(S_ISREG(lock.st_mode));
+    EXPECT_EQ(lock.st_uid, ::geteuid());
+    EXPECT_EQ(lock.st_mode & 07777, kBoardLockMode);
+    EXPECT_EQ(lock.st_nlink, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, FoundLockAndFolder, testing::Values(
+    FoundCase { "a lock others may read", [](const BoardFolder& f) { makeLock(f, 0644); }, false,
+                EntryOutcome::Written },
+    FoundCase { "a lock anyone may write", [](const BoardFolder& f) { makeLock(f, 0666); }, false,
+                EntryOutcome::Written },
+    FoundCase { "a set-user-id lock", [](const BoardFolder& f) { makeLock(f, 04660); }, false,
+                EntryOutcome::Written },
+    FoundCase { "a lock with a second name",
+                [](const BoardFolder& f) {
+                    makeLock(f, 0660);
+                    ASSERT_EQ(::link(f.file("fq33.lock").c_str(), f.file("kept").c_str()), 0);
+                },
+                false, EntryOutcome::Written },
+    FoundCase { "a lock of another user",
+                [](const BoardFolder& f) {
+                    makeLock(f, 0660);
+                    ASSERT_EQ(::chown(f.file("fq33.lock").c_str(), kAnotherUser, kAnotherUser), 0);
+                },
+                true, EntryOutcome::Written },
+    FoundCase { "a pipe at the lock's name",
+                [](const BoardFolder& f) { ASSERT_EQ(::mkfifo(f.file("fq33.lock").c_str(), 0660), 0); }, false,
+                EntryOutcome::CannotWrite },
+    FoundCase { "a folder at the lock's name",
+                [](const BoardFolder& f) { ASSERT_TRUE(QDir(f.dir.path()).mkdir("fq33.lock")); }, false,
+                EntryOutcome::CannotWrite },
+    FoundCase { "a folder anyone may write",
+                [](const BoardFolder& f) { ASSERT_EQ(::chmod(f.path().c_str(), 0777), 0); }, false,
+                EntryOutcome::Written },
+    FoundCase { "a folder its group may write",
+                [](const BoardFolder& f) { ASSERT_EQ(::chmod(f.path().c_str(), 0775), 0); }, false,
+                EntryOutcome::Written },
+    FoundCase { "a folder of another user",
+                [](const BoardFolder& f) {
+                    ASSERT_EQ(::chmod(f.path().c_str(), 0777), 0);
+                    ASSERT_EQ(::chown(f.path().c_str(), kAnotherUser, kAnotherUser), 0);
+                },
+                true, EntryOutcome::CannotWrite }));
+
+// A player who opened a lock while it was open to others holds nothing
+// once it has been replaced.
+TEST_F(BoardStore, LockOpenedWhileItWasOpenToOthersHoldsNothingOnceReplaced)
+{
+    makeLock(folder, 0644);
+    const UniqueFd earlier(::open(folder.file("fq33.lock").c_str(), O_RDONLY));
+    ASSERT_TRUE(earlier.valid());
+    ASSERT_EQ(enter(12000), EntryOutcome::Written);
+    ASSERT_EQ(::flock(earlier.get(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(enter(13000), EntryOutcome::Written);
     EXPECT_EQ(folder.board()[0].score, "13000");
 }
 

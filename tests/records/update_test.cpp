@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +117,20 @@ TEST_F(Update, FirstEntryOnAFreshBoardGoesToLineOneAndTheFileHoldsFifteenKeys)
     const QByteArray file = readFile(fake.settingsFile("Fq33.INI"));
     EXPECT_EQ(file.count('='), 15);
     EXPECT_TRUE(file.contains("\r\nrace5=\r\n"));
+}
+
+// The hidden double click on "The Winner is :" sets the race counter back
+// to 0, and the game ends with that count.
+TEST_F(Update, RacesSetBackToZeroStillEnterTheBoard)
+{
+    start();
+    endGame(12000, 9000);
+    QTest::mouseDClick(form->windisp, Qt::LeftButton);
+    ASSERT_EQ(form->racecap->caption(), "0");
+    update();
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty()) << fake.dialogs.errors.join("; ").toStdString();
+    EXPECT_EQ(boardLine(1), (QStringList { "10000", "ANNE", "0" }));
+    EXPECT_TRUE(lastRecord().startsWith("ANNE 10000pts  beat BEN 9000pts 0 Races "));
 }
 
 TEST_F(Update, ScoreEqualToLineFiveIsRecordedButNotEntered)
