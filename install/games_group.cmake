@@ -4,7 +4,8 @@
 # alone. The writer replaces the board by renaming a new file over it, so the
 # board belongs to whoever the writer runs as: with set-group-id alone it
 # would belong to the last player who entered a score, who could then rewrite
-# it at will. Only root can do this; anyone else gets an otherwise complete
+# it at will; and a writer that is wholly games cannot be stopped by the
+# player who started it while it holds the board's lock. Only root can do this; anyone else gets an otherwise complete
 # install and a note of the commands to run as root.
 #
 # Set by the install(CODE) before this script: TOLLIVANE_INSTALLED_HELPER
