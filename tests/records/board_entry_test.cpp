@@ -364,7 +364,10 @@ TEST(BoardEntry, FailureFoundWhileTheWindowClosesIsStillShown)
     answer.start(20);
     QTimer::singleShot(0, game.form.get(), [&] { game.update(); });
     QTimer::singleShot(300ms, game.form.get(), [&] { game.form->close(); });
-    QTimer::singleShot(15s, qApp, [] { QCoreApplication::exit(1); }); // a program that never ends fails
+    QTimer neverEnds; // a program that never ends fails
+    neverEnds.setSingleShot(true);
+    QObject::connect(&neverEnds, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    neverEnds.start(15s);
 
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(shown, QStringList { "Unable to write to " + folder.filePath("Fq33.INI.") });
