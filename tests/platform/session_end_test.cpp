@@ -34,7 +34,9 @@ TEST(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
 
     ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
+    // The report no box could show is told on standard error and in the status.
+    EXPECT_EQ(game.exitCode(), 3);
+    EXPECT_TRUE(game.readAllStandardError().contains("tollivane: Cannot open file flies.pkg.\n"));
     EXPECT_TRUE(QFile::exists(work.filePath("flies.pkg")));
     EXPECT_EQ(readFile(work.filePath("flies.pkg")), "");
     EXPECT_EQ(readFile(work.filePath("flies.pgk")), "ANN\r\nBOB\r\n");
