@@ -238,6 +238,7 @@ struct SlowWriterCase {
     const char* what;
     const char* steps; // $entry puts the entry on the board, $other another game's
     bool entered;      // the file holds the entry afterwards
+    bool outlivesTheWait;
 };
 
 void PrintTo(const SlowWriterCase& c, std::ostream* os)
@@ -270,16 +271,18 @@ TEST_P(SlowWriter, ReportAndPanelSayWhatTheFileHolds)
               GetParam().entered ? QStringList {} : QStringList { "Unable to write to " + folder.filePath("Fq33.INI") });
     EXPECT_EQ(game.form->name1->caption().toStdString(), file[0].name); // the panel shows the file
     EXPECT_EQ(game.form->listgames->count(), 1);
-    const pid_t pid = writer.pid();
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    if (GetParam().outlivesTheWait) { // left running by the game, so its id is still its own
+        const pid_t pid = writer.pid();
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, SlowWriter, testing::Values(
-    SlowWriterCase { "ended by a signal after its rename", "$entry && kill -KILL $$", true },
-    SlowWriterCase { "slowed past the wait after its rename", "$entry && exec sleep 6", true },
-    SlowWriterCase { "slowed past the wait before its rename", "exec sleep 6", false },
-    SlowWriterCase { "failing after another game's entry", "$other && exit 3", false }));
+    SlowWriterCase { "ended by a signal after its rename", "$entry && kill -KILL $$", true, false },
+    SlowWriterCase { "slowed past the wait after its rename", "$entry && exec sleep 6", true, true },
+    SlowWriterCase { "slowed past the wait before its rename", "exec sleep 6", false, true },
+    SlowWriterCase { "failing after another game's entry", "$other && exit 3", false, false }));
 
 // The game's own step, slowed by the disk on either side of its point of
 // no return: the report and the panel say what the file holds, also once
