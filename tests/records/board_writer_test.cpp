@@ -249,4 +249,38 @@ TEST_F(WriterAtWork, CtrlZAtItsTerminalDoesNotStopIt)
     expectTheEntryOnTheBoard();
 }
 
+// Held up past its bound (here by the test, which may stop its own writer),
+// the writer gives up by exiting before it takes the lock, whatever its
+// caller made of the alarm's signal.
+TEST_F(WriterAtWork, HeldUpPastItsBoundItGivesUpAndLeavesTheLockFree)
+{
+    holdTheLock(::geteuid());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(lock);
+        std::signal(SIGALRM, SIG_IGN);
+        sigset_t alarm;
+        sigemptyset(&alarm);
+        sigaddset(&alarm, SIGALRM);
+        ::sigprocmask(SIG_BLOCK, &alarm, nullptr);
+        std::vector<char*> argv { const_cast<char*>(kWriter.c_str()) };
+        for (const std::string& argument : kEntry)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        char* noEnvironment[] = { nullptr };
+        ::execve(kWriter.c_str(), argv.data(), noEnvironment);
+        ::_exit(102);
+    }
+    ::usleep(kWhileItWaits);
+    ::kill(pid, SIGSTOP);
+    letGoOfTheLock();
+    ::usleep(useconds_t(kBoardWriterBound.count() + 500) * 1000);
+    ::kill(pid, SIGCONT);
+    EXPECT_EQ(exitStatusOf(pid), int(EntryOutcome::CannotWrite));
+    EXPECT_FALSE(QFile::exists(board + "/Fq33.INI"));
+    const int again = ::open((path() + "/fq33.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(again, LOCK_EX | LOCK_NB), 0);
+    ::close(again);
+}
+
 } // namespace
