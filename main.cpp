@@ -56,10 +56,12 @@ int main(int argc, char** argv)
     {
         TMainForm form(platform);
         closeOnSessionEnd(form);
+        // Told in a box, or on standard error once the session is ending.
+        QObject::connect(&form, &TMainForm::listsNotSaved, [&result] { result = 1; });
         if (!sessionEnding()) {
             form.show();
             result = app.exec();
         }
-    } // the window is destroyed here, which writes the lists back
+    } // the window is destroyed here, which writes the lists back: 1 when it cannot
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 QString errorBoxText(const QString& message)
 {
@@ -12,11 +13,23 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
+namespace {
+
 // Once the session is ending nobody is there to read a box, and a box
-// would stop the game from closing.
+// would stop the game from closing: the text goes to standard error.
+bool toldOnStandardError(const QString& text)
+{
+    if (!sessionEnding())
+        return false;
+    std::fprintf(stderr, "tollivane: %s\n", text.toLocal8Bit().constData());
+    return true;
+}
+
+} // namespace
+
 void QtDialogs::message(const QString& text)
 {
-    if (sessionEnding())
+    if (toldOnStandardError(text))
         return;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
@@ -25,7 +38,7 @@ void QtDialogs::message(const QString& text)
 
 void QtDialogs::error(const QString& text)
 {
-    if (sessionEnding())
+    if (toldOnStandardError(errorBoxText(text)))
         return;
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(text),
                     QMessageBox::Ok, QApplication::activeWindow());

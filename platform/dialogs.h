@@ -15,6 +15,8 @@ public:
 // character sorts after ".".
 QString errorBoxText(const QString& message);
 
+// Once the session is ending (platform/session_end.h) no box is shown: its
+// text goes to standard error.
 class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text) override;

@@ -219,13 +219,12 @@ TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndIsKeptAside)
     writeFile(fake.workFile("flies.pkg"), damaged);
     writeFile(fake.workFile("flies.pgk"), QByteArray("\0ANN\r\n", 6));
     auto form = fake.makeShownForm();
-    EXPECT_EQ(fake.dialogs.errors, (QStringList { "Cannot open file flies.pkg", "Cannot open file flies.pgk" }));
     ASSERT_EQ(form->listgames->count(), 1);
     EXPECT_EQ(form->listgames->itemText(0), "old game");
     EXPECT_EQ(form->Names->count(), 0);
     form->listgames->addItem("new game");
     form.reset();
-    EXPECT_EQ(fake.dialogs.errors.size(), 2);
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty()) << "the text ends at a NUL: nothing failed";
     EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), damaged);
     EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "old game\r\nnew game\r\n");
     EXPECT_EQ(readFile(fake.workFile("flies.pgk.bak")), QByteArray("\0ANN\r\n", 6));

@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseList, ::testing::Values(
                 { QString(QChar(0xFEFF)) + "ANN", QString(QChar(0xFEFF)) + "BOB" } }
 ));
 
-// Read as list text, a file gives what its items would be written as.
-TEST_P(ParseList, ListTextIsTheItemsAsWritten)
+// Read as list text, a file gives its lines each ended by CR LF, which read
+// back as its items.
+TEST_P(ParseList, ListTextReadsBackAsTheItems)
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("flies.pkg");
@@ -68,10 +69,28 @@ TEST_P(ParseList, ListTextIsTheItemsAsWritten)
     QByteArray text;
     try {
         loadListFileText(path, "flies.pkg", text);
-    } catch (const GameError&) {
+    } catch (const ListCutShort&) {
         EXPECT_TRUE(GetParam().bytes.contains('\0')) << GetParam().what;
     }
-    EXPECT_EQ(text, formatListText(GetParam().items)) << GetParam().what;
+    EXPECT_EQ(parseListText(text), GetParam().items) << GetParam().what;
+    EXPECT_EQ(text.count("\r\n"), GetParam().items.size()) << GetParam().what;
+    EXPECT_EQ(text.count('\r') + text.count('\n'), 2 * GetParam().items.size()) << GetParam().what;
+}
+
+// A line that is not UTF-8 is shown as Latin-1 and kept as its bytes, so
+// that it is written back as it was; a UTF-8 line is kept as it is too.
+TEST(ListText, KeepsEveryLineByteForByte)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("flies.pgk");
+    const QByteArray lines[] = { "M\xFCller", "Jos\xC3\xA9 \xFC", "\xC3\xA9t\xC3\xA9", "ab\xC3" };
+    writeFile(path, lines[0] + "\n" + lines[1] + "\r" + lines[2] + "\r\n" + lines[3]);
+    QByteArray text;
+    loadListFileText(path, "flies.pgk", text);
+    EXPECT_EQ(text, lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n");
+    EXPECT_EQ(listLineText(lines[1]), QString::fromLatin1(lines[1]));
+    mergeIntoListFile(path, "flies.pgk", [](QByteArray&) {});
+    EXPECT_EQ(readFile(path), text);
 }
 
 TEST(FormatList, EveryItemEndsInCrLf)
