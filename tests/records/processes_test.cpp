@@ -4,6 +4,7 @@
 #include "platform/list_file.h"
 #include "records/board_store.h"
 
+#include <QDir>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,46 @@ TEST(BoardProcesses, KilledWhileWritingAListLeavesTheOldOrTheNew)
             saveListFile(path, "flies.pkg", i % 2 ? oldItems : newItems);
         return 0;
     });
+    // The new files the killed saves left are cleared away by the next save.
+    saveListFile(path, "flies.pkg", oldItems);
+    EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
+}
+
+// Games that share a folder and save their records at the same moment
+// take turns: every record reaches the file.
+TEST(ListProcesses, GamesSavingAtOnceAllKeepTheirRecords)
+{
+    BoardFolder folder;
+    const QString path = QString::fromStdString(folder.file("flies.pkg"));
+    // Long enough that each save takes a while.
+    writeBytes(folder.file("flies.pkg"), formatListText(QStringList(20000, "ANNE 12000pts  beat BEN 9000pts 10 Races old"))
+                                             .toStdString());
+    constexpr int kGames = 6;
+    for (int round = 0; round < 20; ++round) {
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> games;
+        for (int game = 0; game < kGames; ++game)
+            games.push_back(spawn([&, game] {
+                ::close(gate[1]);
+                char byte;
+                [[maybe_unused]] const ssize_t n = ::read(gate[0], &byte, 1);
+                const QByteArray record = QByteArray("round ") + QByteArray::number(round) + " game "
+                    + QByteArray::number(game) + "\r\n";
+                mergeIntoListFile(path, "flies.pkg", [&](QByteArray& text) { text += record; });
+                return 0;
+            }));
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (pid_t game : games)
+            ASSERT_EQ(exitStatusOf(game), 0);
+    }
+    const QStringList records = parseListText(QByteArray::fromStdString(readBytes(folder.file("flies.pkg"))));
+    EXPECT_EQ(records.size(), 20000 + 20 * kGames);
+    for (int round = 0; round < 20; ++round)
+        for (int game = 0; game < kGames; ++game)
+            EXPECT_TRUE(records.contains(QStringLiteral("round %1 game %2").arg(round).arg(game)))
+                << "round " << round << " game " << game;
 }
 
 } // namespace
