@@ -266,6 +266,41 @@ TEST_F(ListFile, SaveReplacesTheWholeFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
 }
 
+// Lines of LF alone, which take more than the limit once each ends in
+// CR LF: not read (the list written back would be larger than the reader
+// takes), and kept aside whole at the save instead of rewritten.
+TEST_F(ListFile, ListWhoseWrittenFormWouldPassTheLimitIsNotReadAndKeptAside)
+{
+    const QByteArray lines(qsizetype(kMaxListFileBytes / 2 + 1), '\n');
+    writeFile(path("flies.pkg"), lines);
+    QByteArray text;
+    EXPECT_EQ(errorOf([&] { loadListFileText(path("flies.pkg"), "flies.pkg", text); }), "Cannot open file flies.pkg");
+    mergeIntoListFile(path("flies.pkg"), "flies.pkg", [](QByteArray& current) { current += "new game\r\n"; });
+    EXPECT_EQ(QFileInfo(path("flies.pkg.bak")).size(), lines.size());
+    EXPECT_EQ(readFile(path("flies.pkg")), "new game\r\n");
+}
+
+// A save clears away the new files its own killed saves left, and nothing
+// else: not another list's, not a name of another form, not another user's.
+TEST_F(ListFile, SaveClearsAwayOnlyTheNewFilesOfItsOwnCutOffSaves)
+{
+    writeFile(path("flies.pkg"), "old\r\n");
+    for (const char* name : { ".flies.pkg.12.new", ".flies.pkg.x.new", ".flies.pgk.3.new", ".flies.pkg.new" })
+        writeFile(path(name), "part");
+    QStringList left { ".flies.pgk.3.new", ".flies.pkg.new", ".flies.pkg.x.new", "flies.pkg" };
+    if (::geteuid() == 0) {
+        writeFile(path(".flies.pkg.77.new"), "part");
+        ASSERT_EQ(::chown(QFile::encodeName(path(".flies.pkg.77.new")).constData(), 65534, 65534), 0);
+        left.append(".flies.pkg.77.new");
+    }
+    mergeIntoListFile(path("flies.pkg"), "flies.pkg", [](QByteArray& text) { text += "new\r\n"; });
+    QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    found.sort();
+    left.sort();
+    EXPECT_EQ(found, left);
+    EXPECT_EQ(readFile(path("flies.pkg")), "old\r\nnew\r\n");
+}
+
 // What another user may plant at a list's name, in a folder both may write.
 struct PlantCase {
     const char* what;
