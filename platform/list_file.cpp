@@ -142,22 +142,23 @@ std::string keepAside(int folderFd, const std::string& from, const std::string& 
     return {};
 }
 
-bool isOwnRegularFile(int folderFd, const std::string& name)
-{
-    struct stat info {};
-    return ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
-        && info.st_uid == ::geteuid() && info.st_size > 0;
-}
+struct NewFile {
+    std::string name;
+    bool empty;
+};
 
-// The new files of ours beside `name` that hold something.
-std::vector<std::string> ownNewFiles(int folderFd, const std::string& name)
+// The new files of ours beside `name`.
+std::vector<NewFile> ownNewFiles(int folderFd, const std::string& name)
 {
-    std::vector<std::string> found;
+    std::vector<NewFile> found;
     forEachName(folderFd, [&](std::string_view candidate) {
-        if (isFreshNewName(candidate, name) && isOwnRegularFile(folderFd, std::string(candidate)))
-            found.emplace_back(candidate);
+        struct stat info {};
+        if (isFreshNewName(candidate, name)
+            && ::fstatat(folderFd, std::string(candidate).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            found.push_back({ std::string(candidate), info.st_size == 0 });
     });
-    std::sort(found.begin(), found.end());
+    std::sort(found.begin(), found.end(), [](const NewFile& a, const NewFile& b) { return a.name < b.name; });
     return found;
 }
 
@@ -172,8 +173,9 @@ QStringList listsLeftBeside(int folderFd, const std::string& name)
         if (::fstatat(folderFd, kept.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
             left.append(QFile::decodeName(kept.c_str()));
     }
-    for (const std::string& file : ownNewFiles(folderFd, name))
-        left.append(QFile::decodeName(file.c_str()));
+    for (const NewFile& file : ownNewFiles(folderFd, name))
+        if (!file.empty)
+            left.append(QFile::decodeName(file.name.c_str()));
     return left;
 }
 
@@ -244,16 +246,17 @@ bool lockFolder(int folderFd, const GameError& cannotCreate)
 
 // A save cut off (a killed game, a power cut) leaves its new file behind.
 // None is being written while we hold the lock: it is cleared away, or kept
-// aside when it may hold the only copy of a list, the list being missing.
+// aside when it may hold the only copy of a list, the list being missing
+// and it not empty.
 void clearCutOffSaves(int folderFd, const std::string& name)
 {
     struct stat info {};
     const bool listMissing = ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-    for (const std::string& file : ownNewFiles(folderFd, name)) {
-        if (listMissing)
-            keepAside(folderFd, file, name);
+    for (const NewFile& file : ownNewFiles(folderFd, name)) {
+        if (listMissing && !file.empty)
+            keepAside(folderFd, file.name, name);
         else
-            ::unlinkat(folderFd, file.c_str(), 0);
+            ::unlinkat(folderFd, file.name.c_str(), 0);
     }
 }
 

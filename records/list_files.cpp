@@ -139,8 +139,8 @@ void TMainForm::loadNamesList()
 // yet; the list then shows the file.
 bool TMainForm::saveGamesList()
 {
-    const QByteArray text = listgames->text(); // read first, when it waits to be
-    const QByteArray recorded = text.sliced(gamesInFile);
+    listgames->loadIfPending(); // which sets gamesInFile
+    const QByteArray recorded = listgames->text().sliced(gamesInFile);
     return saveList(sys, [&] {
         QByteArray saved;
         mergeIntoListFile(QDir(sys.workingFolder).filePath(kGamesFile), kGamesFile, [&](QByteArray& text) {

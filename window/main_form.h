@@ -145,7 +145,6 @@ signals:
     void listsNotSaved();
 
 public:
-
     // --- controls: the window's own surface (the wall) ---
     TImage* Image1;
     TImage* fly1;

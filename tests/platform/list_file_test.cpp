@@ -287,6 +287,7 @@ TEST_F(ListFile, SaveClearsAwayOnlyTheNewFilesOfItsOwnCutOffSaves)
     writeFile(path("flies.pkg"), "old\r\n");
     for (const char* name : { ".flies.pkg.12.new", ".flies.pkg.x.new", ".flies.pgk.3.new", ".flies.pkg.new" })
         writeFile(path(name), "part");
+    writeFile(path(".flies.pkg.9.new"), {}); // killed before its first write
     QStringList left { ".flies.pgk.3.new", ".flies.pkg.new", ".flies.pkg.x.new", "flies.pkg" };
     if (::geteuid() == 0) {
         writeFile(path(".flies.pkg.77.new"), "part");
