@@ -365,7 +365,8 @@ ListTextReader textReader(QByteArray& text)
 // then take twice its size for a while.
 void reserveFor(QByteArray& text, qint64 fileSize)
 {
-    text.reserve(qsizetype(std::min(fileSize + fileSize / 16 + 64, kMaxListFileBytes)));
+    if (fileSize <= kMaxListFileBytes) // a larger one is not read
+        text.reserve(qsizetype(std::min(fileSize + fileSize / 16 + 64, kMaxListFileBytes)));
 }
 
 } // namespace
