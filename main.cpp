@@ -16,6 +16,10 @@
 #include <QDir>
 #include <cstdio>
 
+// The session ended with a failure that no box could show; the standard
+// error holds it.
+constexpr int kExitFailureOnStandardError = 3;
+
 int main(int argc, char** argv)
 {
     catchSessionEnd();
@@ -56,12 +60,10 @@ int main(int argc, char** argv)
     {
         TMainForm form(platform);
         closeOnSessionEnd(form);
-        // Told in a box, or on standard error once the session is ending.
-        QObject::connect(&form, &TMainForm::listsNotSaved, [&result] { result = 1; });
         if (!sessionEnding()) {
             form.show();
             result = app.exec();
         }
-    } // the window is destroyed here, which writes the lists back: 1 when it cannot
-    return result;
+    } // the window is destroyed here, which writes the lists back
+    return dialogs.failedWithoutABox() ? kExitFailureOnStandardError : result;
 }

@@ -89,7 +89,6 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
-    const bool gamesSaved = saveGamesList();
-    if (!(saveNamesList() && gamesSaved))
-        emit listsNotSaved();
+    saveGamesList();
+    saveNamesList();
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+
 #include <cstdio>
 
 QString errorBoxText(const QString& message)
@@ -13,23 +14,11 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
-namespace {
-
 // Once the session is ending nobody is there to read a box, and a box
-// would stop the game from closing: the text goes to standard error.
-bool toldOnStandardError(const QString& text)
-{
-    if (!sessionEnding())
-        return false;
-    std::fprintf(stderr, "tollivane: %s\n", text.toLocal8Bit().constData());
-    return true;
-}
-
-} // namespace
-
+// would stop the game from closing.
 void QtDialogs::message(const QString& text)
 {
-    if (toldOnStandardError(text))
+    if (sessionEnding())
         return;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
@@ -38,8 +27,11 @@ void QtDialogs::message(const QString& text)
 
 void QtDialogs::error(const QString& text)
 {
-    if (toldOnStandardError(errorBoxText(text)))
+    if (sessionEnding()) {
+        std::fprintf(stderr, "tollivane: %s\n", errorBoxText(text).toLocal8Bit().constData());
+        toldOnStandardError = true;
         return;
+    }
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

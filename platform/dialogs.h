@@ -15,10 +15,14 @@ public:
 // character sorts after ".".
 QString errorBoxText(const QString& message);
 
-// Once the session is ending (platform/session_end.h) no box is shown: its
-// text goes to standard error.
+// Once the session is ending no box is shown: an error then goes to the
+// standard error, and the program's exit status says that one did.
 class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text) override;
     void error(const QString& text) override;
+    bool failedWithoutABox() const { return toldOnStandardError; }
+
+private:
+    bool toldOnStandardError = false;
 };

@@ -9,7 +9,7 @@ class QWidget;
 // The program's first step: from here on such a signal is noted, not fatal.
 void catchSessionEnd();
 // Once the application exists: the signal closes the message box that is
-// open, and from then on no box is shown (their texts go to standard error).
+// open, and from then on no box is shown.
 void watchSessionEnd();
 // The signal closes `window` too, or, when it came before, the window is
 // never shown (see sessionEnding).

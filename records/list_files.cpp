@@ -38,18 +38,6 @@ Items loadList(const Platform& sys, const QString& name, void (*load)(const QStr
     return items;
 }
 
-// Runs one save; a failure is reported.
-template <typename Save>
-bool saveList(const Platform& sys, Save&& save)
-{
-    bool saved = false;
-    runGuarded(sys.dialogs, [&] {
-        save();
-        saved = true;
-    });
-    return saved;
-}
-
 QStringList itemsOf(const QComboBox* box)
 {
     QStringList items;
@@ -137,11 +125,11 @@ void TMainForm::loadNamesList()
 
 // The file's games, then the ones this run recorded that it does not hold
 // yet; the list then shows the file.
-bool TMainForm::saveGamesList()
+void TMainForm::saveGamesList()
 {
     listgames->loadIfPending(); // which sets gamesInFile
     const QByteArray recorded = listgames->text().sliced(gamesInFile);
-    return saveList(sys, [&] {
+    runGuarded(sys.dialogs, [&] {
         QByteArray saved;
         mergeIntoListFile(QDir(sys.workingFolder).filePath(kGamesFile), kGamesFile, [&](QByteArray& text) {
             text += recorded;
@@ -152,10 +140,10 @@ bool TMainForm::saveGamesList()
     });
 }
 
-bool TMainForm::saveNamesList()
+void TMainForm::saveNamesList()
 {
     const QStringList names = itemsOf(Names);
-    return saveList(sys, [&] {
+    runGuarded(sys.dialogs, [&] {
         mergeIntoListFile(QDir(sys.workingFolder).filePath(kNamesFile), kNamesFile,
                           [&](QByteArray& text) { text = mergedNames(text, namesInFile, names); });
         namesInFile = names;

@@ -132,19 +132,14 @@ public:
     // The two list files, shared with other games in the folder: the games
     // list is saved at Update and at close, the names at close, each save
     // merging this run's changes into what the file holds by then. A
-    // failure is reported; a save returns whether it succeeded.
+    // failure is reported.
     void loadGamesList();
     void loadNamesList();
-    bool saveGamesList();
-    bool saveNamesList();
+    void saveGamesList();
+    void saveNamesList();
 
     const Platform& platform() const { return sys; }
 
-signals:
-    // The window is being destroyed and a list could not be saved.
-    void listsNotSaved();
-
-public:
     // --- controls: the window's own surface (the wall) ---
     TImage* Image1;
     TImage* fly1;

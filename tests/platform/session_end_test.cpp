@@ -21,7 +21,8 @@ namespace {
 TEST(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
 {
     QTemporaryDir work;
-    // No games list: start-up shows its error box and waits there.
+    // No games list: start-up reports it, on the standard error since the
+    // session is ending.
     writeFile(work.filePath("flies.pgk"), "ANN\r\nBOB");
     QProcess game;
     game.setWorkingDirectory(work.path());
@@ -36,7 +37,8 @@ TEST(SignalAtStartUp, LeavesBothListsAsACleanCloseWould)
 
     ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(game.readAllStandardError()).count("tollivane: Cannot open file flies.pkg.\n"), 1);
+    EXPECT_NE(game.exitCode(), 0) << "the report was seen by no one";
     EXPECT_TRUE(QFile::exists(work.filePath("flies.pkg")));
     EXPECT_EQ(readFile(work.filePath("flies.pkg")), "");
     EXPECT_EQ(readFile(work.filePath("flies.pgk")), "ANN\r\nBOB\r\n");
@@ -74,7 +76,7 @@ TEST(SessionEnd, FailedSaveIsToldOnStandardErrorAndInTheExitStatus)
     ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 1) << errors.toStdString();
+    EXPECT_NE(game.exitCode(), 0) << errors.toStdString();
     EXPECT_TRUE(errors.contains("tollivane: Cannot create file flies.pkg.\n")) << errors.toStdString();
     EXPECT_TRUE(errors.contains("tollivane: Cannot create file flies.pgk.\n")) << errors.toStdString();
     EXPECT_EQ(readFile(work.filePath("flies.pkg")), "old game\r\n");
