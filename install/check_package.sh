@@ -106,12 +106,13 @@ expect_modes "board folder" "$board" "games:games 755"
 expect_modes "board lock" "$board/fq33.lock" "games:games 660"
 
 # The game as a player starts it from the menu's command, on an X server of
-# its own, with both lists in place so that no first-run report is shown. It
-# is up once its window maps; SIGTERM closes it as its close box does.
+# its own, with both lists in place in the data folder that command uses, so
+# that no first-run report is shown. It is up once its window maps; SIGTERM
+# closes it as its close box does.
 start_game() {
   start_x_server "$work/xvfb.log" || return 1
   xvfb_pid=$x_server_pid
-  as_player sh -c 'cd && touch flies.pkg flies.pgk'
+  as_player sh -c 'mkdir -p ~/.local/share/tollivane && cd ~/.local/share/tollivane && touch flies.pkg flies.pgk'
   local exec_line
   exec_line="$(sed -n 's/^Exec=//p' "$system/usr/share/applications/io.github.tollivane.Tollivane.desktop")"
   # shellcheck disable=SC2086 # the Exec line is split into words, as the desktop does
