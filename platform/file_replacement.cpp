@@ -1,5 +1,6 @@
 #include "platform/file_replacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -19,12 +20,14 @@ int openNew(int folderFd, const std::string& name, mode_t mode)
     return ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
+constexpr std::string_view kNewSuffix = ".new";
+
 // A name no one else is writing to: hidden, beside the old file.
 int openFresh(int folderFd, const std::string& name, mode_t mode, std::string& newName)
 {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        newName = "." + name + "." + std::to_string(random()) + ".new";
+        newName = "." + name + "." + std::to_string(random()) + std::string(kNewSuffix);
         const int fd = openNew(folderFd, newName, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -33,6 +36,16 @@ int openFresh(int folderFd, const std::string& name, mode_t mode, std::string& n
 }
 
 } // namespace
+
+bool isFreshNewName(std::string_view candidate, std::string_view name)
+{
+    const std::size_t prefix = name.size() + 2; // "." name "."
+    if (candidate.size() <= prefix + kNewSuffix.size() || candidate[0] != '.'
+        || candidate.substr(1, name.size()) != name || candidate[prefix - 1] != '.' || !candidate.ends_with(kNewSuffix))
+        return false;
+    const std::string_view number = candidate.substr(prefix, candidate.size() - prefix - kNewSuffix.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 FileReplacement::FileReplacement(int folderFd, std::string name, std::optional<mode_t> mode, std::string newName)
     : folderFd(folderFd), name(std::move(name)), newName(std::move(newName))

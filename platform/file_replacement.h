@@ -19,6 +19,10 @@ struct DiskCalls {
 };
 DiskCalls& diskCalls();
 
+// Whether `candidate` is the name a FileReplacement gives a fresh new file
+// for `name` (a hidden name beside it).
+bool isFreshNewName(std::string_view candidate, std::string_view name);
+
 class FileReplacement {
 public:
     // Opens the new file for `name` of an open folder, O_EXCL and

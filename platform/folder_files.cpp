@@ -9,6 +9,9 @@
 
 namespace {
 
+// Big enough that a long list is read in few calls.
+constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
+
 char lowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -29,50 +32,66 @@ bool sameNameNoCase(std::string_view a, std::string_view b)
     });
 }
 
-std::string findNameNoCase(int folderFd, std::string_view name)
+void forEachName(int folderFd, const std::function<void(std::string_view)>& name)
 {
     const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0)
-        return {};
+        return;
     DIR* dir = ::fdopendir(listFd);
     if (!dir) {
         ::close(listFd);
-        return {};
+        return;
     }
+    while (const dirent* entry = ::readdir(dir))
+        name(entry->d_name);
+    ::closedir(dir);
+}
+
+std::string findNameNoCase(int folderFd, std::string_view name)
+{
     std::string best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view candidate(entry->d_name);
+    forEachName(folderFd, [&](std::string_view candidate) {
         if (sameNameNoCase(candidate, name) && (best.empty() || candidate < best))
             best = candidate;
-    }
-    ::closedir(dir);
+    });
     return best;
 }
 
-std::string readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes)
+bool readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes,
+                       const std::function<bool(std::string_view)>& piece)
 {
     // Non-blocking, so that a pipe planted at the name cannot stall us.
     const UniqueFd file(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.valid()) {
         if (errno == ENOENT)
-            return {};
+            return false;
         throw FileReadError(name);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || std::size_t(info.st_size) > maxBytes)
         throw FileReadError(name);
-    std::string bytes;
-    char buffer[4096];
+    std::string buffer(std::min(maxBytes + 1, kPieceBytes), '\0');
+    std::size_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(file.get(), buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             throw FileReadError(name);
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, std::size_t(n));
-        if (bytes.size() > maxBytes)
+        total += std::size_t(n);
+        if (total > maxBytes)
             throw FileReadError(name);
+        if (n == 0 || !piece(std::string_view(buffer.data(), std::size_t(n))))
+            return true;
     }
+}
+
+std::string readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes)
+{
+    std::string bytes;
+    readRegularFileAt(folderFd, name, maxBytes, [&](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+    });
+    return bytes;
 }

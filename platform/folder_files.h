@@ -4,6 +4,7 @@
 // found and read through the folder's descriptor, never through a symlink.
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ private:
 // Names compare without regard to the case of ASCII letters.
 bool sameNameNoCase(std::string_view a, std::string_view b);
 
+// Hands the name of every entry of an open folder to `name`.
+void forEachName(int folderFd, const std::function<void(std::string_view)>& name);
+
 // The name of the entry of an open folder that matches `name` without regard
 // to case; of several, the first in byte order, so that every spelling of the
 // name finds the same file. Empty when there is none.
@@ -38,7 +42,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the regular file `name` of an open folder whole, never through a
-// symlink. Empty when it does not exist; throws FileReadError otherwise,
-// also when it holds more than maxBytes.
+// Reads the regular file `name` of an open folder, never through a symlink
+// and never waiting on a pipe, and hands its bytes to `piece` as they come;
+// `piece` returns false to read no further. The size is checked before
+// anything is read, and again as it is read (a file that grows meanwhile).
+// False when the file does not exist; throws FileReadError when it is not a
+// regular file, holds more than maxBytes or cannot be read.
+bool readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes,
+                       const std::function<bool(std::string_view)>& piece);
+// The same, whole: empty when the file does not exist.
 std::string readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes);

@@ -1,7 +1,6 @@
 #include "platform/list_file.h"
 
 #include "platform/file_replacement.h"
-#include "platform/game_error.h"
 #include "platform/folder_files.h"
 
 #include <QFile>
@@ -9,43 +8,42 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <functional>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr qsizetype kChunkBytes = qsizetype(1) << 20;
+// How long a save waits for another game's save in the same folder.
+constexpr auto kLockWait = std::chrono::seconds(5);
+constexpr int kKeptAsideNames = 9; // <name>.bak, .bak2 .. .bak9
 
-// A byte order mark is kept as the character it is, also at the start of a
-// line, so that what is read is written back unchanged.
-QString decodeLine(QByteArrayView line)
+bool isAscii(QByteArrayView line)
 {
-    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(line.data(), line.size());
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(line);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(line.data(), line.size());
+    return std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 // Splits the text into lines as it comes, so a big file is never held whole,
-// and hands each line to `line`.
+// and hands each line to `line`. It counts the bytes of the lines as they
+// are written (each ended by CR LF), and stops past kMaxListFileBytes.
 class ListTextReader {
 public:
     explicit ListTextReader(std::function<void(QByteArrayView)> line) : line(std::move(line)) {}
 
-    // False once a NUL has ended the text; nothing after it is read.
+    // False once a NUL has ended the text or it has grown too large; nothing
+    // after that is read.
     bool feed(QByteArrayView chunk)
     {
-        if (ended)
+        if (ended || tooLarge())
             return false;
         if (afterCr && chunk.startsWith('\n'))
             chunk = chunk.sliced(1);
@@ -55,7 +53,7 @@ public:
             ended = true;
         }
         qsizetype start = 0;
-        for (qsizetype i = 0; i < chunk.size(); ++i) {
+        for (qsizetype i = 0; i < chunk.size() && !tooLarge(); ++i) {
             const char c = chunk[i];
             if (c != '\r' && c != '\n')
                 continue;
@@ -67,7 +65,7 @@ public:
             start = i + 1;
         }
         partial.append(chunk.sliced(start));
-        return !ended;
+        return !ended && !tooLarge();
     }
 
     void finish()
@@ -76,9 +74,15 @@ public:
             endLine({});
     }
 
+    bool cutShort() const { return ended; }
+    bool tooLarge() const { return textBytes + partial.size() > kMaxListFileBytes; }
+
 private:
     void endLine(QByteArrayView rest)
     {
+        textBytes += partial.size() + rest.size() + 2;
+        if (tooLarge())
+            return;
         if (partial.isEmpty()) {
             line(rest);
             return;
@@ -90,6 +94,7 @@ private:
 
     std::function<void(QByteArrayView)> line;
     QByteArray partial; // the start of a line that goes on in the next chunk
+    qint64 textBytes = 0;
     bool afterCr = false;
     bool ended = false;
 };
@@ -102,25 +107,34 @@ void appendItem(QByteArray& out, const QString& item)
     out += "\r\n";
 }
 
-// A line as read, as formatListText writes its item: an ASCII line is
-// written as it is, which spares a million lines two conversions each.
-void appendLine(QByteArray& out, QByteArrayView line)
+struct ListPlace {
+    std::string folder;
+    std::string name;
+};
+
+ListPlace placeOf(const QString& path)
 {
-    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; })) {
-        out += line;
-        out += "\r\n";
-        return;
-    }
-    appendItem(out, decodeLine(line));
+    const QFileInfo place(path);
+    return { QFile::encodeName(place.path()).toStdString(), QFile::encodeName(place.fileName()).toStdString() };
 }
 
-// Renames the file aside to the first free one of <name>.bak, .bak2 .. .bak9,
-// never over another file. Empty text when it cannot.
-std::string keepAside(int folderFd, const std::string& name)
+UniqueFd openFolder(const ListPlace& place)
 {
-    for (int n = 1; n <= 9; ++n) {
-        const std::string kept = name + ".bak" + (n == 1 ? std::string() : std::to_string(n));
-        if (::renameat2(folderFd, name.c_str(), folderFd, kept.c_str(), RENAME_NOREPLACE) == 0)
+    return UniqueFd(::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+std::string keptAsideName(const std::string& name, int n)
+{
+    return name + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+}
+
+// Renames `from` aside to the first free one of <name>.bak, .bak2 .. .bak9,
+// never over another file. Empty text when it cannot.
+std::string keepAside(int folderFd, const std::string& from, const std::string& name)
+{
+    for (int n = 1; n <= kKeptAsideNames; ++n) {
+        const std::string kept = keptAsideName(name, n);
+        if (::renameat2(folderFd, from.c_str(), folderFd, kept.c_str(), RENAME_NOREPLACE) == 0)
             return kept;
         if (errno != EEXIST)
             return {};
@@ -128,26 +142,194 @@ std::string keepAside(int folderFd, const std::string& name)
     return {};
 }
 
-bool writeItems(FileReplacement& file, const QStringList& items)
+struct NewFile {
+    std::string name;
+    bool empty;
+};
+
+// The new files of ours beside `name`.
+std::vector<NewFile> ownNewFiles(int folderFd, const std::string& name)
 {
-    QByteArray buffer;
-    for (const QString& item : items) {
-        appendItem(buffer, item);
-        if (buffer.size() >= kChunkBytes) {
-            if (!file.write(std::string_view(buffer.constData(), std::size_t(buffer.size()))))
-                return false;
-            buffer.clear();
-        }
+    std::vector<NewFile> found;
+    forEachName(folderFd, [&](std::string_view candidate) {
+        struct stat info {};
+        if (isFreshNewName(candidate, name)
+            && ::fstatat(folderFd, std::string(candidate).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            found.push_back({ std::string(candidate), info.st_size == 0 });
+    });
+    std::sort(found.begin(), found.end(), [](const NewFile& a, const NewFile& b) { return a.name < b.name; });
+    return found;
+}
+
+// What a save cut off left beside a missing list: what it kept aside and the
+// new file it was writing.
+QStringList listsLeftBeside(int folderFd, const std::string& name)
+{
+    QStringList left;
+    for (int n = 1; n <= kKeptAsideNames; ++n) {
+        const std::string kept = keptAsideName(name, n);
+        struct stat info {};
+        if (::fstatat(folderFd, kept.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            left.append(QFile::decodeName(kept.c_str()));
     }
-    return file.write(std::string_view(buffer.constData(), std::size_t(buffer.size()))) && file.commit();
+    for (const NewFile& file : ownNewFiles(folderFd, name))
+        if (!file.empty)
+            left.append(QFile::decodeName(file.name.c_str()));
+    return left;
+}
+
+enum class ListRead { Missing, Whole, CutShort };
+
+// Reads the list `name` of an open folder into `reader`, as loadListFile
+// describes.
+ListRead readList(int folderFd, const std::string& name, ListTextReader& reader, const GameError& cannotOpen,
+                  const std::function<void(qint64)>& sized = {})
+{
+    struct stat info {};
+    if (sized && ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        sized(info.st_size);
+    bool exists = false;
+    try {
+        exists = readRegularFileAt(folderFd, name, std::size_t(kMaxListFileBytes), [&](std::string_view piece) {
+            return reader.feed(QByteArrayView(piece.data(), qsizetype(piece.size())));
+        });
+    } catch (const FileReadError&) {
+        throw cannotOpen;
+    }
+    reader.finish();
+    if (reader.tooLarge())
+        throw cannotOpen;
+    if (!exists)
+        return ListRead::Missing;
+    return reader.cutShort() ? ListRead::CutShort : ListRead::Whole;
+}
+
+// Loads the list at `path` into `reader`, with the reports loadListFile
+// describes.
+void loadList(const QString& path, const QString& displayName, ListTextReader& reader,
+              const std::function<void(qint64)>& sized = {})
+{
+    const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
+    const ListPlace place = placeOf(path);
+    const UniqueFd folder = openFolder(place);
+    if (!folder.valid())
+        throw cannotOpen;
+    switch (readList(folder.get(), place.name, reader, cannotOpen, sized)) {
+    case ListRead::Whole:
+        return;
+    case ListRead::CutShort:
+        throw ListCutShort(cannotOpen.message());
+    case ListRead::Missing:
+        if (const QStringList left = listsLeftBeside(folder.get(), place.name); !left.isEmpty())
+            throw GameError(QStringLiteral("%1. Lists kept by an earlier run: %2")
+                                .arg(cannotOpen.message(), left.join(QStringLiteral(", "))));
+        throw cannotOpen;
+    }
+}
+
+// Takes the folder's lock, waiting for another game's save at most
+// kLockWait. False when the folder's file system has no such locks: the save
+// then goes on alone.
+bool lockFolder(int folderFd, const GameError& cannotCreate)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw cannotCreate;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A save cut off (a killed game, a power cut) leaves its new file behind.
+// None is being written while we hold the lock: it is cleared away, or kept
+// aside when it may hold the only copy of a list, the list being missing
+// and it not empty.
+void clearCutOffSaves(int folderFd, const std::string& name)
+{
+    struct stat info {};
+    const bool listMissing = ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+    for (const NewFile& file : ownNewFiles(folderFd, name)) {
+        if (listMissing && !file.empty)
+            keepAside(folderFd, file.name, name);
+        else
+            ::unlinkat(folderFd, file.name.c_str(), 0);
+    }
+}
+
+// Replaces the list `name` of an open folder with `text`, as saveListFile
+// describes.
+void replaceList(int folderFd, const std::string& name, OldListFile old, const QByteArray& text,
+                 const GameError& cannotCreate)
+{
+    if (text.size() > kMaxListFileBytes)
+        throw cannotCreate;
+    std::optional<mode_t> mode;
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(info.st_mode) || ::faccessat(folderFd, name.c_str(), W_OK, AT_EACCESS) != 0)
+            throw cannotCreate;
+        mode = (info.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    } else if (errno != ENOENT) {
+        throw cannotCreate;
+    }
+
+    std::string kept;
+    if (mode && old == OldListFile::KeepAside && (kept = keepAside(folderFd, name, name)).empty())
+        throw cannotCreate;
+    bool saved = true;
+    {
+        FileReplacement file(folderFd, name, mode);
+        for (qsizetype at = 0; at < text.size() && saved; at += kChunkBytes)
+            saved = file.write(std::string_view(text.constData() + at,
+                                                std::size_t(std::min(kChunkBytes, text.size() - at))));
+        saved = saved && file.commit();
+    }
+    if (!saved) {
+        if (!kept.empty())
+            ::renameat2(folderFd, kept.c_str(), folderFd, name.c_str(), RENAME_NOREPLACE);
+        throw cannotCreate;
+    }
+}
+
+// One save's turn at the folder of `path`: `save` runs with the folder open
+// and locked, once the litter of cut-off saves is cleared.
+void saveInTurn(const QString& path, const QString& displayName,
+                const std::function<void(int folderFd, const std::string& name, const GameError& cannotCreate)>& save)
+{
+    const GameError cannotCreate(QStringLiteral("Cannot create file %1").arg(displayName));
+    const ListPlace place = placeOf(path);
+    const UniqueFd folder = openFolder(place);
+    if (!folder.valid())
+        throw cannotCreate;
+    if (lockFolder(folder.get(), cannotCreate))
+        clearCutOffSaves(folder.get(), place.name);
+    save(folder.get(), place.name, cannotCreate);
 }
 
 } // namespace
 
+QString listLineText(QByteArrayView line)
+{
+    // A byte order mark is kept as the character it is, also at the start of
+    // a line, so that what is read is written back unchanged.
+    if (isAscii(line))
+        return QString::fromLatin1(line.data(), line.size());
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(line);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(line.data(), line.size());
+}
+
 QStringList parseListText(const QByteArray& bytes)
 {
     QStringList items;
-    ListTextReader reader([&](QByteArrayView line) { items.append(decodeLine(line)); });
+    ListTextReader reader([&](QByteArrayView line) { items.append(listLineText(line)); });
     reader.feed(bytes);
     reader.finish();
     return items;
@@ -161,108 +343,63 @@ QByteArray formatListText(const QStringList& items)
     return out;
 }
 
-namespace {
-
-// Reads the file into `reader` as loadListFile describes, first telling
-// `sized` how large it is.
-void readListFile(const QString& path, const QString& displayName, ListTextReader& reader,
-                  const std::function<void(qint64)>& sized = {})
-{
-    const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
-    // Non-blocking, so that a pipe at the name cannot stall start-up.
-    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxListFileBytes)
-        throw cannotOpen;
-    if (sized)
-        sized(info.st_size);
-    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const ssize_t n = ::read(file.get(), chunk.data(), std::size_t(chunk.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        total += n;
-        if (n < 0 || total > kMaxListFileBytes) // a file that grows while it is read
-            throw cannotOpen;
-        if (n == 0)
-            break;
-        if (!reader.feed(QByteArrayView(chunk.constData(), n))) {
-            reader.finish();
-            throw cannotOpen; // what follows the NUL could not be read
-        }
-    }
-    reader.finish();
-}
-
-} // namespace
-
 void loadListFile(const QString& path, const QString& displayName, QStringList& items)
 {
     items.clear();
-    ListTextReader reader([&](QByteArrayView line) { items.append(decodeLine(line)); });
-    readListFile(path, displayName, reader);
+    ListTextReader reader([&](QByteArrayView line) { items.append(listLineText(line)); });
+    loadList(path, displayName, reader);
 }
+
+namespace {
+
+ListTextReader textReader(QByteArray& text)
+{
+    return ListTextReader([&](QByteArrayView line) {
+        text += line;
+        text += "\r\n";
+    });
+}
+
+// Room for the whole text from the start, with some to spare for lines that
+// gain a CR: grown as it fills, a block of this size may be copied, and would
+// then take twice its size for a while.
+void reserveFor(QByteArray& text, qint64 fileSize)
+{
+    if (fileSize <= kMaxListFileBytes) // a larger one is not read
+        text.reserve(qsizetype(std::min(fileSize + fileSize / 16 + 64, kMaxListFileBytes)));
+}
+
+} // namespace
 
 void loadListFileText(const QString& path, const QString& displayName, QByteArray& text)
 {
     text.clear();
-    ListTextReader reader([&](QByteArrayView line) { appendLine(text, line); });
-    // Room for the whole text from the start, with some to spare for lines
-    // that gain a CR: grown as it fills, a block of this size may be copied,
-    // and would then take twice its size for a while.
-    readListFile(path, displayName, reader, [&](qint64 size) { text.reserve(qsizetype(size + size / 16 + 64)); });
+    ListTextReader reader = textReader(text);
+    loadList(path, displayName, reader, [&](qint64 size) { reserveFor(text, size); });
 }
-
-namespace {
-
-// Replaces the file as saveListFile describes, its new content written by
-// `write`.
-void replaceListFile(const QString& path, const QString& displayName, OldListFile old,
-                     const std::function<bool(FileReplacement&)>& write)
-{
-    const GameError cannotCreate(QStringLiteral("Cannot create file %1").arg(displayName));
-    const QFileInfo place(path);
-    const std::string name = QFile::encodeName(place.fileName()).toStdString();
-    const UniqueFd folder(::open(QFile::encodeName(place.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid())
-        throw cannotCreate;
-
-    std::optional<mode_t> mode;
-    struct stat info {};
-    if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(info.st_mode) || ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
-            throw cannotCreate;
-        mode = (info.st_mode & 0777) | S_IRUSR | S_IWUSR;
-    } else if (errno != ENOENT) {
-        throw cannotCreate;
-    }
-
-    std::string kept;
-    if (mode && old == OldListFile::KeepAside && (kept = keepAside(folder.get(), name)).empty())
-        throw cannotCreate;
-    bool saved = false;
-    {
-        FileReplacement file(folder.get(), name, mode);
-        saved = write(file);
-    }
-    if (!saved) {
-        if (!kept.empty())
-            ::renameat2(folder.get(), kept.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
-        throw cannotCreate;
-    }
-}
-
-} // namespace
 
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items, OldListFile old)
 {
-    replaceListFile(path, displayName, old, [&](FileReplacement& file) { return writeItems(file, items); });
+    saveInTurn(path, displayName, [&](int folderFd, const std::string& name, const GameError& cannotCreate) {
+        replaceList(folderFd, name, old, formatListText(items), cannotCreate);
+    });
 }
 
-void saveListFileText(const QString& path, const QString& displayName, const QByteArray& text, OldListFile old)
+void mergeIntoListFile(const QString& path, const QString& displayName,
+                       const std::function<void(QByteArray& text)>& merge)
 {
-    replaceListFile(path, displayName, old, [&](FileReplacement& file) {
-        return file.write(std::string_view(text.constData(), std::size_t(text.size()))) && file.commit();
+    saveInTurn(path, displayName, [&](int folderFd, const std::string& name, const GameError& cannotCreate) {
+        QByteArray text;
+        ListTextReader reader = textReader(text);
+        OldListFile old = OldListFile::KeepAside;
+        try {
+            if (readList(folderFd, name, reader, cannotCreate, [&](qint64 size) { reserveFor(text, size); })
+                != ListRead::CutShort)
+                old = OldListFile::Replace;
+        } catch (const GameError&) {
+            text.clear(); // nothing of it could be read: all of it is kept aside
+        }
+        merge(text);
+        replaceList(folderFd, name, old, text, cannotCreate);
     });
 }

@@ -1,32 +1,47 @@
 #pragma once
 
+#include "platform/game_error.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The text list files of the game (the games list and the names list): one
 // item per line. A line ends at CR, LF or CR LF; a break at the very end adds
 // no item; a NUL ends the text. Lines are UTF-8, and a line that is not valid
 // UTF-8 is read as Latin-1 so that no character is lost.
 QStringList parseListText(const QByteArray& bytes);
+// One line's text (without its break), as parseListText reads it.
+QString listLineText(QByteArrayView line);
 // Every item is written in UTF-8 and ended by CR LF, without NUL characters,
 // which the file cannot hold.
 QByteArray formatListText(const QStringList& items);
 
-// The biggest list file read: some four million game records. Anything
-// larger is not a list of ours, and reading it would only exhaust memory.
+// The biggest list taken, in the form it is written in (every line ended by
+// CR LF): some four million game records. Anything larger is not a list of
+// ours, reading it would only exhaust memory, and no list is written larger,
+// so every list written can be read back.
 inline constexpr qint64 kMaxListFileBytes = qint64(256) << 20;
 
 // Loading reads the file's items into `items`. Only a regular file is read,
 // never through a symlink and never waiting on a pipe. It throws
 // GameError("Cannot open file <displayName>") when the file is missing, is
-// not a regular file, is larger than kMaxListFileBytes or cannot be read,
-// and also when a NUL cut its text short: `items` then holds the lines
-// before the NUL.
+// not a regular file, is larger than kMaxListFileBytes or cannot be read.
+// When the file is missing but an earlier save left lists beside it (kept
+// aside, or the new file of a save that was cut off), the message names them.
+// A NUL that cut the text short throws ListCutShort, with the same message,
+// after `items` got the lines before it.
 void loadListFile(const QString& path, const QString& displayName, QStringList& items);
+class ListCutShort : public GameError {
+public:
+    using GameError::GameError;
+};
 
-// The same loading, into the list text that formatListText gives for those
-// items, so that a long list is held as one block of about its file's size
-// rather than as a string for each line.
+// The same loading, into list text: the file's lines byte for byte, each
+// ended by CR LF, so that a long list is held as one block of about its
+// file's size rather than as a string for each line, and a line that is not
+// UTF-8 is written back as it was read.
 void loadListFileText(const QString& path, const QString& displayName, QByteArray& text);
 
 // What saving does with the file it replaces.
@@ -39,10 +54,20 @@ enum class OldListFile {
 // Saving replaces the file atomically: a new file beside it, every write
 // checked, synced, renamed over it. Anything but a writable regular file at
 // the name (a symlink, a pipe, a device, a folder, a read-only file) is
-// neither followed nor opened. Any failure throws
-// GameError("Cannot create file <displayName>") and leaves the old file whole.
+// neither followed nor opened, and no list larger than kMaxListFileBytes is
+// written. Any failure throws GameError("Cannot create file <displayName>")
+// and leaves the old file whole.
+//
+// Saves of games that share the folder take turns (a lock on the folder,
+// waited for a few seconds at most). A save clears away the new files that
+// saves cut off left beside the file; when the file itself is missing, it
+// keeps them aside instead, as <name>.bak to .bak9.
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items,
                   OldListFile old = OldListFile::Replace);
-// The same saving, of list text in the form formatListText gives.
-void saveListFileText(const QString& path, const QString& displayName, const QByteArray& text,
-                      OldListFile old = OldListFile::Replace);
+
+// A save that keeps what others wrote: in the same turn, the file's current
+// content (as loadListFileText reads it; empty when the file is missing) is
+// handed to `merge`, and the text `merge` leaves replaces the file. A file
+// that could not be read whole is kept aside first.
+void mergeIntoListFile(const QString& path, const QString& displayName,
+                       const std::function<void(QByteArray& text)>& merge);

@@ -1,5 +1,5 @@
-// Update: the winner's score onto the board, the game onto the games list,
-// and a new game.
+// Update: the winner's score onto the board, the game onto the games list
+// and into its file, and a new game.
 #include "window/main_form.h"
 
 #include "core/sound_cues.h"
@@ -56,7 +56,8 @@ void enterBetterScore(TMainForm& f)
     }
 }
 
-void recordGame(TMainForm& f)
+// Whether a game was recorded: a drawn game is not.
+bool recordGame(TMainForm& f)
 {
     const RecordedPlayer first { f.P1edit->text(), f.addscore->caption() };
     const RecordedPlayer second { f.P2edit->text(), f.tot2->caption() };
@@ -66,6 +67,7 @@ void recordGame(TMainForm& f)
         f.listgames->addItem(gameRecordLine(first, second, f.racecap->caption(), date, mark));
     else if (f.p2score > f.p1score)
         f.listgames->addItem(gameRecordLine(second, first, f.racecap->caption(), date, mark));
+    return f.p1score != f.p2score;
 }
 
 // The spider box keeps its tick: an awake spider stays awake into the new game.
@@ -86,6 +88,8 @@ void TMainForm::addthisClick()
     // A board that cannot take the score is reported; the game is still
     // recorded and the new game still starts.
     runGuarded(sys.dialogs, [this] { enterBetterScore(*this); });
-    recordGame(*this);
+    // Saved at once, so that a game closed by a crash keeps its record.
+    if (recordGame(*this))
+        saveGamesList();
     startNewGame(*this);
 }

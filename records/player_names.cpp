@@ -23,10 +23,20 @@ bool isStored(const QComboBox* names, const QString& name)
     return names->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) != -1;
 }
 
+// A combo box makes the first item added to it the current one; a stored
+// name selects nothing, so the edit part keeps its text and Delete finds no
+// name the player did not pick.
 void storeName(QComboBox* names, int player, const QString& name)
 {
-    if (isStorableName(player, name) && !isStored(names, name))
-        names->addItem(name);
+    if (!isStorableName(player, name) || isStored(names, name))
+        return;
+    const int selected = names->currentIndex();
+    const QString shown = names->currentText();
+    names->addItem(name);
+    if (names->currentIndex() != selected) {
+        names->setCurrentIndex(selected);
+        names->setEditText(shown);
+    }
 }
 
 } // namespace

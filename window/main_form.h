@@ -1,10 +1,10 @@
 #pragma once
 
 #include "window/components/vevar_form.h"
-#include "platform/list_file.h"
 #include "platform/platform.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -43,6 +43,7 @@ enum class Cue;
 //   core/sound_cues.cpp    PlayCue
 //   records/top_scores.cpp LoadTopScores, EnterTopScore
 //   records/game_record.cpp addthisClick
+//   records/list_files.cpp loadGamesList, loadNamesList, saveGamesList, saveNamesList
 //   records/player_names.cpp P1editClick, P2editClick, P1editExit, P2editExit,
 //                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes
 //   window/panels.cpp      soundClick, confokClick, hfameClick, oklabelClick,
@@ -128,6 +129,14 @@ public:
     void moveOkLabelIntoView(); // so that the board can be closed after Update
     void fillEmptyNameBoxes();  // the default names, for a race or a record
     void setRacesLocked(bool locked); // the races box and its buttons, locked by OK until Update
+    // The two list files, shared with other games in the folder: the games
+    // list is saved at Update and at close, the names at close, each save
+    // merging this run's changes into what the file holds by then. A
+    // failure is reported.
+    void loadGamesList();
+    void loadNamesList();
+    void saveGamesList();
+    void saveNamesList();
 
     const Platform& platform() const { return sys; }
 
@@ -271,7 +280,7 @@ private:
     Platform sys;
     bool shown = false;
     bool painted = false;
-    OldListFile oldGamesFile = OldListFile::Replace; // kept aside when it was not read whole
-    OldListFile oldNamesFile = OldListFile::Replace;
+    qsizetype gamesInFile = 0; // the games list's text up to here is in its file
+    QStringList namesInFile;   // the stored names as last loaded or saved: this run's changes differ from it
     bool boardReadFailureShown = false; // an unreadable board is reported once a run
 };

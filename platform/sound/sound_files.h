@@ -7,6 +7,8 @@
 // game's working folder, then its data folders (platform/install_layout.h).
 QStringList soundFolders(const QString& workingFolder);
 
-// The path of the file bareName in the first of folders that holds it, or an
-// empty string when none does.
-QString findSoundFile(const QString& bareName, const QStringList& folders);
+// The bytes of the file bareName in the first of folders that holds it as a
+// regular file of at most maxBytes, read as the lists are read: never through
+// a symlink, never from a pipe or a device, its size checked before it is
+// read. Anything else at the name is passed over. Empty when no folder has it.
+QByteArray readSoundFile(const QString& bareName, const QStringList& folders, qsizetype maxBytes);

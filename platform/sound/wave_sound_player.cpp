@@ -6,7 +6,6 @@
 #include "platform/sound/wave_data.h"
 
 #include <QApplication>
-#include <QFile>
 
 WaveSoundPlayer::WaveSoundPlayer()
     : WaveSoundPlayer([] { return std::unique_ptr<ServerConnection>(std::make_unique<PulseConnection>()); })
@@ -40,13 +39,12 @@ void WaveSoundPlayer::playFile(const QString& bareName, const QString& workingFo
     output.stop();
     if (!hasOutputDevice())
         return;
-    QFile file(findSoundFile(bareName, soundFolders(workingFolder)));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const QByteArray image = readSoundFile(bareName, soundFolders(workingFolder), maxWaveBytes);
+    if (image.isEmpty()) {
         QApplication::beep(); // the system's alert sound stands in for a missing file
         return;
     }
-    if (file.size() <= maxWaveBytes)
-        playWave(file.readAll());
+    playWave(image);
 }
 
 void WaveSoundPlayer::playWave(const QByteArray& waveImage)

@@ -13,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -266,6 +269,85 @@ TEST(PlayerDataFolder, FollowsTheXdgRules)
         EXPECT_EQ(playerDataFolder(), c.folder) << (c.xdgDataHome.isNull() ? "unset" : c.xdgDataHome.constData());
     }
 }
+
+// Sets HOME, or unsets it for null, while it lives.
+class Home {
+public:
+    explicit Home(const QByteArray& value) : saved(qgetenv("HOME")) { set(value); }
+    ~Home() { set(saved); }
+    Home(const Home&) = delete;
+    Home& operator=(const Home&) = delete;
+
+private:
+    static void set(const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", value);
+    }
+    const QByteArray saved;
+};
+
+TEST(PlayerDataFolder, WithoutHomeIsInThePasswordDatabasesHomeFolder)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const QString expected = QDir::cleanPath(QFile::decodeName(entry->pw_dir) + "/.local/share/tollivane");
+    const XdgDataHome noDataHome(QByteArray {});
+    for (const QByteArray& home : { QByteArray(), QByteArray(""), QByteArray("relative") }) {
+        const Home set(home);
+        EXPECT_EQ(playerDataFolder(), expected) << (home.isNull() ? "unset" : home.constData());
+    }
+}
+
+struct ForeignFolderCase {
+    const char* name;
+    bool needsRoot; // to give the folder to another user
+    std::function<void(const QString& tollivane, const QString& elsewhere)> make;
+};
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+const ForeignFolderCase foreignFolders[] = {
+    { "symlink_to_a_folder_anyone_may_write", false,
+      [](const QString& tollivane, const QString& elsewhere) {
+          setMode(elsewhere, 01777);
+          ASSERT_TRUE(QFile::link(elsewhere, tollivane));
+      } },
+    { "folder_anyone_may_write", false,
+      [](const QString& tollivane, const QString&) {
+          ASSERT_TRUE(QDir().mkdir(tollivane));
+          setMode(tollivane, 0777);
+      } },
+    { "another_users_folder", true,
+      [](const QString& tollivane, const QString&) {
+          ASSERT_TRUE(QDir().mkdir(tollivane));
+          ASSERT_EQ(::chown(QFile::encodeName(tollivane).constData(), 65534, 65534), 0);
+      } },
+};
+
+class ForeignDataFolder : public ::testing::TestWithParam<ForeignFolderCase> {};
+
+TEST_P(ForeignDataFolder, IsRefusedAndChangesNothing)
+{
+    if (GetParam().needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir dataHome, elsewhere;
+    const XdgDataHome set(QFile::encodeName(dataHome.path()));
+    const QString tollivane = dataHome.filePath("tollivane");
+    GetParam().make(tollivane, elsewhere.path());
+    const QString before = QDir::currentPath();
+    EXPECT_EQ(enterPlayerDataFolder(),
+              "The folder " + tollivane + " belongs to another user or anyone may write to it");
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerDataFolder, ForeignDataFolder, testing::ValuesIn(foreignFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A folder that cannot be made (here a file stands in its way) is reported
 // and the game stays where it was started.

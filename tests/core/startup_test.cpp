@@ -2,10 +2,14 @@
 // at start-up and shutdown, also when they cannot be read or written.
 #include "game_fixture.h"
 
+#include "records/end_of_game.h"
+#include "platform/list_file.h"
+
 #include "common/unprivileged.h"
 #include "core/random_generator.h"
 #include "platform/game_timer.h"
 #include "window/components/align_edit.h"
+#include "window/components/color_button.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
@@ -17,6 +21,8 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QSet>
 #include <QRadioButton>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -219,13 +225,12 @@ TEST(ListsAtStartUp, ListCutShortByANulShowsItsStartAndIsKeptAside)
     writeFile(fake.workFile("flies.pkg"), damaged);
     writeFile(fake.workFile("flies.pgk"), QByteArray("\0ANN\r\n", 6));
     auto form = fake.makeShownForm();
-    EXPECT_EQ(fake.dialogs.errors, (QStringList { "Cannot open file flies.pkg", "Cannot open file flies.pgk" }));
     ASSERT_EQ(form->listgames->count(), 1);
     EXPECT_EQ(form->listgames->itemText(0), "old game");
     EXPECT_EQ(form->Names->count(), 0);
     form->listgames->addItem("new game");
     form.reset();
-    EXPECT_EQ(fake.dialogs.errors.size(), 2);
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty()) << "the text ends at a NUL: nothing failed";
     EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), damaged);
     EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "old game\r\nnew game\r\n");
     EXPECT_EQ(readFile(fake.workFile("flies.pgk.bak")), QByteArray("\0ANN\r\n", 6));
@@ -316,6 +321,134 @@ TEST(ListsAtStartUp, PlayersOwnUnreadableListIsKeptAsideAndTheRunsListWritten)
     setMode(fake.workFile("flies.pkg.bak"), 0600); // so that the test may read it
     EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), "old game\r\n");
     EXPECT_EQ(readFile(fake.workFile("flies.pkg")), "new game\r\n");
+}
+
+// One game of a run: a record and two names stored.
+void playOneGame(TMainForm& f, const QString& winner, const QString& loser)
+{
+    setEndOfGame(f, 12000, 9000, winner, loser);
+    f.P1editExit();
+    f.P2editExit();
+    f.addthis->click();
+}
+
+QString recordOf(const FakeClock& clock, const QString& winner, const QString& loser)
+{
+    return QString("%1 12000pts  beat %2 9000pts 10 Races %3 ")
+        .arg(winner, loser, QLocale::system().toString(clock.date, QLocale::ShortFormat));
+}
+
+struct CloseOrder {
+    const char* what;
+    bool firstClosesFirst;
+};
+
+void PrintTo(const CloseOrder& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class TwoGamesInOneFolder : public ::testing::TestWithParam<CloseOrder> {};
+
+// Two games run in one folder at once; whichever closes last, the lists
+// hold both games' records and names, and what the files held before.
+TEST_P(TwoGamesInOneFolder, KeepBothGamesRecordsAndNames)
+{
+    FakePlatform fake;
+    FakePlatform otherFake;
+    writeFile(fake.workFile("flies.pkg"), "old game\r\n");
+    writeFile(fake.workFile("flies.pgk"), "ANN\r\n");
+    auto first = fake.makeShownForm();
+    auto second = std::make_unique<TMainForm>(Platform { otherFake.clock, otherFake.sound, otherFake.dialogs,
+                                                         fake.work.path(), otherFake.settings.path() });
+    second->show();
+    playOneGame(*first, "BEN", "CARL");
+    playOneGame(*second, "DORA", "EVE");
+    if (GetParam().firstClosesFirst) {
+        first.reset();
+        second.reset();
+    } else {
+        second.reset();
+        first.reset();
+    }
+    const QString firstRecord = recordOf(fake.clock, "BEN", "CARL");
+    const QString secondRecord = recordOf(otherFake.clock, "DORA", "EVE");
+    EXPECT_EQ(parseListText(readFile(fake.workFile("flies.pkg"))), (QStringList { "old game", firstRecord, secondRecord }));
+    const QStringList names = parseListText(readFile(fake.workFile("flies.pgk")));
+    EXPECT_EQ(names.first(), "ANN");
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), (QSet<QString> { "ANN", "BEN", "CARL", "DORA", "EVE" }));
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
+    EXPECT_TRUE(otherFake.dialogs.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TwoGamesInOneFolder, ::testing::Values(
+    CloseOrder { "the first to start closes first", true },
+    CloseOrder { "the first to start closes last", false }),
+    [](const auto& info) { return info.param.firstClosesFirst ? "FirstClosesFirst" : "FirstClosesLast"; });
+
+// Another program appends to both lists while the game runs, in its own
+// form: its lines are kept as it wrote them, beside the game's.
+TEST(ListsShared, LinesAnotherProgramAppendedMeanwhileAreKept)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), "old game\r\n");
+    writeFile(fake.workFile("flies.pgk"), "ANN\r\n");
+    auto form = fake.makeShownForm();
+    for (const char* list : { "flies.pkg", "flies.pgk" }) {
+        QFile file(fake.workFile(list));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(list == QLatin1String("flies.pkg") ? "outside game\n" : "ZO\xEB");
+    }
+    playOneGame(*form, "BEN", "CARL");
+    form.reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")),
+              "old game\r\noutside game\r\n" + recordOf(fake.clock, "BEN", "CARL").toUtf8() + "\r\n");
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANN\r\nZO\xEB\r\nBEN\r\nCARL\r\n");
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
+}
+
+// A save cut off between keeping a damaged list aside and putting the new
+// one in its place leaves no list, the damaged one kept aside and the new
+// one under its hidden name. The next run says where they are and loses
+// neither.
+TEST(ListsShared, ListsLeftByASaveCutOffAreNamedAndKept)
+{
+    FakePlatform fake;
+    const QByteArray damaged("old game\r\n\0more\r\n", 16);
+    const QByteArray cutOff = "old game\r\nlast game of the killed run\r\n";
+    writeFile(fake.workFile("flies.pkg.bak"), damaged);
+    writeFile(fake.workFile(".flies.pkg.1234.new"), cutOff);
+    writeFile(fake.workFile("flies.pgk"), {});
+    auto form = fake.makeShownForm();
+    EXPECT_EQ(fake.dialogs.errors,
+              QStringList { "Cannot open file flies.pkg. Lists kept by an earlier run: flies.pkg.bak, .flies.pkg.1234.new" });
+    playOneGame(*form, "BEN", "CARL");
+    form.reset();
+    EXPECT_EQ(fake.dialogs.errors.size(), 1);
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), damaged);
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak2")), cutOff);
+    EXPECT_EQ(parseListText(readFile(fake.workFile("flies.pkg"))), QStringList { recordOf(fake.clock, "BEN", "CARL") });
+    EXPECT_EQ(QDir(fake.work.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList { "flies.pgk", "flies.pkg", "flies.pkg.bak", "flies.pkg.bak2" }));
+}
+
+// A save killed while it wrote left its new file beside the list; the next
+// run's save clears it away, and the list holds what it held and the run's
+// record.
+TEST(ListsShared, NewFileOfASaveKilledMidwayIsClearedAwayByTheNextRun)
+{
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), "old game\r\n");
+    writeFile(fake.workFile(".flies.pkg.98765.new"), "old game\r\nhalf a rec");
+    writeFile(fake.workFile("flies.pgk"), {});
+    writeFile(fake.workFile(".flies.pgk.5.new"), "AN");
+    auto form = fake.makeShownForm();
+    playOneGame(*form, "BEN", "CARL");
+    form.reset();
+    EXPECT_EQ(parseListText(readFile(fake.workFile("flies.pkg"))),
+              (QStringList { "old game", recordOf(fake.clock, "BEN", "CARL") }));
+    EXPECT_EQ(QDir(fake.work.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "flies.pgk", "flies.pkg" }));
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OneRunAsPlayer, ::testing::Values(

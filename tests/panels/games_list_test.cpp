@@ -55,9 +55,9 @@ TEST(LongGamesList, ALongListIsReadOnceTheWindowIsOnScreenAndWrittenBackAsItWas)
     EXPECT_EQ(readFile(fake.workFile("flies.pkg")), games);
 }
 
-// Damaged, a long list is reported once it is read, and its file is kept
-// aside whole.
-TEST(LongGamesList, ALongListThatCannotBeReadWholeIsReportedAndKept)
+// Cut short by a NUL, a long list shows what came before it, without a
+// report, and its file is kept aside whole.
+TEST(LongGamesList, ALongListCutShortByANulShowsItsStartAndIsKeptAside)
 {
     FakePlatform fake;
     QByteArray games = manyGames();
@@ -66,11 +66,13 @@ TEST(LongGamesList, ALongListThatCannotBeReadWholeIsReportedAndKept)
     writeFile(fake.workFile("flies.pgk"), {});
     {
         const auto form = fake.makeShownForm();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !fake.dialogs.errors.isEmpty(); }));
-        EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot open file flies.pkg" });
-        EXPECT_GT(form->listgames->count(), 0); // what came before the NUL
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->listgames->model()->rowCount() > 0; }));
+        EXPECT_LT(form->listgames->count(), 30000);
+        EXPECT_TRUE(fake.dialogs.errors.isEmpty());
     }
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
     EXPECT_EQ(readFile(fake.workFile("flies.pkg.bak")), games);
+    EXPECT_TRUE(games.startsWith(readFile(fake.workFile("flies.pkg"))));
 }
 
 } // namespace

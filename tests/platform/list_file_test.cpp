@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseList, ::testing::Values(
                 { QString(QChar(0xFEFF)) + "ANN", QString(QChar(0xFEFF)) + "BOB" } }
 ));
 
-// Read as list text, a file gives what its items would be written as.
-TEST_P(ParseList, ListTextIsTheItemsAsWritten)
+// Read as list text, a file gives its lines each ended by CR LF, which read
+// back as its items.
+TEST_P(ParseList, ListTextReadsBackAsTheItems)
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("flies.pkg");
@@ -68,10 +69,28 @@ TEST_P(ParseList, ListTextIsTheItemsAsWritten)
     QByteArray text;
     try {
         loadListFileText(path, "flies.pkg", text);
-    } catch (const GameError&) {
+    } catch (const ListCutShort&) {
         EXPECT_TRUE(GetParam().bytes.contains('\0')) << GetParam().what;
     }
-    EXPECT_EQ(text, formatListText(GetParam().items)) << GetParam().what;
+    EXPECT_EQ(parseListText(text), GetParam().items) << GetParam().what;
+    EXPECT_EQ(text.count("\r\n"), GetParam().items.size()) << GetParam().what;
+    EXPECT_EQ(text.count('\r') + text.count('\n'), 2 * GetParam().items.size()) << GetParam().what;
+}
+
+// A line that is not UTF-8 is shown as Latin-1 and kept as its bytes, so
+// that it is written back as it was; a UTF-8 line is kept as it is too.
+TEST(ListText, KeepsEveryLineByteForByte)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("flies.pgk");
+    const QByteArray lines[] = { "M\xFCller", "Jos\xC3\xA9 \xFC", "\xC3\xA9t\xC3\xA9", "ab\xC3" };
+    writeFile(path, lines[0] + "\n" + lines[1] + "\r" + lines[2] + "\r\n" + lines[3]);
+    QByteArray text;
+    loadListFileText(path, "flies.pgk", text);
+    EXPECT_EQ(text, lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n");
+    EXPECT_EQ(listLineText(lines[1]), QString::fromLatin1(lines[1]));
+    mergeIntoListFile(path, "flies.pgk", [](QByteArray&) {});
+    EXPECT_EQ(readFile(path), text);
 }
 
 TEST(FormatList, EveryItemEndsInCrLf)
@@ -245,6 +264,42 @@ TEST_F(ListFile, SaveReplacesTheWholeFile)
     saveListFile(path("flies.pkg"), "flies.pkg", {});
     EXPECT_EQ(readFile(path("flies.pkg")), "");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
+}
+
+// Lines of LF alone, which take more than the limit once each ends in
+// CR LF: not read (the list written back would be larger than the reader
+// takes), and kept aside whole at the save instead of rewritten.
+TEST_F(ListFile, ListWhoseWrittenFormWouldPassTheLimitIsNotReadAndKeptAside)
+{
+    const QByteArray lines(qsizetype(kMaxListFileBytes / 2 + 1), '\n');
+    writeFile(path("flies.pkg"), lines);
+    QByteArray text;
+    EXPECT_EQ(errorOf([&] { loadListFileText(path("flies.pkg"), "flies.pkg", text); }), "Cannot open file flies.pkg");
+    mergeIntoListFile(path("flies.pkg"), "flies.pkg", [](QByteArray& current) { current += "new game\r\n"; });
+    EXPECT_EQ(QFileInfo(path("flies.pkg.bak")).size(), lines.size());
+    EXPECT_EQ(readFile(path("flies.pkg")), "new game\r\n");
+}
+
+// A save clears away the new files its own killed saves left, and nothing
+// else: not another list's, not a name of another form, not another user's.
+TEST_F(ListFile, SaveClearsAwayOnlyTheNewFilesOfItsOwnCutOffSaves)
+{
+    writeFile(path("flies.pkg"), "old\r\n");
+    for (const char* name : { ".flies.pkg.12.new", ".flies.pkg.x.new", ".flies.pgk.3.new", ".flies.pkg.new" })
+        writeFile(path(name), "part");
+    writeFile(path(".flies.pkg.9.new"), {}); // killed before its first write
+    QStringList left { ".flies.pgk.3.new", ".flies.pkg.new", ".flies.pkg.x.new", "flies.pkg" };
+    if (::geteuid() == 0) {
+        writeFile(path(".flies.pkg.77.new"), "part");
+        ASSERT_EQ(::chown(QFile::encodeName(path(".flies.pkg.77.new")).constData(), 65534, 65534), 0);
+        left.append(".flies.pkg.77.new");
+    }
+    mergeIntoListFile(path("flies.pkg"), "flies.pkg", [](QByteArray& text) { text += "new\r\n"; });
+    QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    found.sort();
+    left.sort();
+    EXPECT_EQ(found, left);
+    EXPECT_EQ(readFile(path("flies.pkg")), "old\r\nnew\r\n");
 }
 
 // What another user may plant at a list's name, in a folder both may write.

@@ -2,6 +2,7 @@
 #include "common/fake_platform.h"
 #include "qstring_printer.h"
 
+#include "records/list_files.h"
 #include "records/player_names.h"
 #include "window/components/shape_control.h"
 
@@ -142,6 +143,68 @@ TEST_F(Names, DeleteRemovesTheSelectedNameOnly)
     form.reset();
     EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANNE\r\n");
 }
+
+// A combo box makes the first item added to it current: the first name
+// stored into an empty list must not be, or Delete would remove a name the
+// player never picked.
+TEST_F(Names, FirstNameStoredIntoAnEmptyListSelectsNothing)
+{
+    start("");
+    EXPECT_EQ(form->Names->currentText(), "NameList");
+    form->P1edit->setText("ANNE");
+    leave(form->P1edit);
+    EXPECT_EQ(stored(), QStringList { "ANNE" });
+    EXPECT_EQ(form->Names->currentIndex(), -1);
+    EXPECT_EQ(form->Names->currentText(), "NameList");
+    QTest::keyClick(form->Names, Qt::Key_Delete);
+    EXPECT_EQ(stored(), QStringList { "ANNE" });
+    form.reset();
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANNE\r\n");
+}
+
+struct MergeCase {
+    const char* what;
+    QByteArray file; // what the names file holds at the save
+    QStringList before, now; // the run's list as it was loaded and as it is left
+    QByteArray merged;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class NamesMerge : public testing::TestWithParam<MergeCase> {};
+
+// What another game or program did to the file meanwhile stays; what this
+// run did is added to it.
+TEST_P(NamesMerge, KeepsOtherGamesChangesAndAddsThisRunsOwn)
+{
+    EXPECT_EQ(mergedNames(GetParam().file, GetParam().before, GetParam().now), GetParam().merged) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamesMerge, testing::Values(
+    MergeCase { "nothing changed anywhere", "ANN\r\nBOB\r\n", { "ANN", "BOB" }, { "ANN", "BOB" }, "ANN\r\nBOB\r\n" },
+    MergeCase { "stored here, another game stored too", "ANN\r\nCAT\r\n", { "ANN" }, { "ANN", "BOB" },
+                "ANN\r\nCAT\r\nBOB\r\n" },
+    MergeCase { "stored in both games", "ANN\r\nBOB\r\n", { "ANN" }, { "ANN", "BOB" }, "ANN\r\nBOB\r\n" },
+    MergeCase { "deleted here", "ANN\r\nBOB\r\nCAT\r\n", { "ANN", "BOB" }, { "ANN" }, "ANN\r\nCAT\r\n" },
+    MergeCase { "deleted here, every copy", "BOB\r\nANN\r\nBOB\r\n", { "BOB", "ANN", "BOB" }, { "ANN" },
+                "ANN\r\n" },
+    MergeCase { "deleted by another game, untouched here", "ANN\r\n", { "ANN", "BOB" }, { "ANN", "BOB" }, "ANN\r\n" },
+    MergeCase { "picked here, the file's own order kept for the rest", "CAT\r\nANN\r\nBOB\r\nDAN\r\n",
+                { "ANN", "BOB", "CAT" }, { "BOB", "ANN", "CAT" }, "BOB\r\nCAT\r\nANN\r\nDAN\r\n" },
+    MergeCase { "two picks, the last on top", "ANN\r\nBOB\r\nCAT\r\n", { "ANN", "BOB", "CAT" },
+                { "CAT", "BOB", "ANN" }, "CAT\r\nBOB\r\nANN\r\n" },
+    MergeCase { "stored, then picked", "ANN\r\n", { "ANN" }, { "BOB", "ANN" }, "BOB\r\nANN\r\n" },
+    MergeCase { "picked here, deleted by another game: back on top", "ANN\r\n", { "ANN", "BOB" },
+                { "BOB", "ANN" }, "BOB\r\nANN\r\n" },
+    MergeCase { "lines not UTF-8 kept byte for byte", "M\xFCller\r\nJos\xC3\xA9 \xFC\r\n",
+                { QString::fromLatin1("M\xFCller"), QString::fromLatin1("Jos\xC3\xA9 \xFC") },
+                { QString::fromLatin1("Jos\xC3\xA9 \xFC"), QString::fromLatin1("M\xFCller"), QString::fromUtf8("\xC3\xA9") },
+                "Jos\xC3\xA9 \xFC\r\nM\xFCller\r\n\xC3\xA9\r\n" },
+    MergeCase { "file gone: what this run stored or picked", "", { "ANN", "BOB" }, { "BOB", "ANN", "CAT" },
+                "BOB\r\nCAT\r\n" }));
 
 TEST_F(Names, SwapTwiceGivesBackTheFirstState)
 {

@@ -1,9 +1,12 @@
 // Several processes at the board, and processes killed while writing.
 #include "board_files.h"
 
+#include "platform/game_error.h"
 #include "platform/list_file.h"
 #include "records/board_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -133,6 +136,82 @@ TEST(BoardProcesses, KilledWhileWritingAListLeavesTheOldOrTheNew)
             saveListFile(path, "flies.pkg", i % 2 ? oldItems : newItems);
         return 0;
     });
+    // The new files the killed saves left are cleared away by the next save.
+    saveListFile(path, "flies.pkg", oldItems);
+    EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flies.pkg" });
+}
+
+// A save that keeps a damaged list aside, killed at any moment: its bytes
+// are still at the list's name or kept aside whole, and when the list is
+// gone the next start says where they are.
+TEST(ListProcesses, KilledWhileKeepingADamagedListAsideLosesNothing)
+{
+    const std::string damaged = std::string("old game\r\n\0", 11) + std::string(200000, 'x');
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    int missing = 0;
+    for (int round = 0; round < 80; ++round) {
+        BoardFolder folder;
+        const QString path = QString::fromStdString(folder.file("flies.pkg"));
+        writeBytes(folder.file("flies.pkg"), damaged);
+        const pid_t child = spawn([&] {
+            mergeIntoListFile(path, "flies.pkg", [](QByteArray& text) { text += "new game\r\n"; });
+            return 0;
+        });
+        ::usleep(useconds_t(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(readBytes(folder.file("flies.pkg")) == damaged || readBytes(folder.file("flies.pkg.bak")) == damaged)
+            << "round " << round;
+        if (QFile::exists(path))
+            continue;
+        ++missing;
+        QStringList items;
+        try {
+            loadListFile(path, "flies.pkg", items);
+        } catch (const GameError& e) {
+            EXPECT_TRUE(e.message().startsWith("Cannot open file flies.pkg. Lists kept by an earlier run: flies.pkg.bak"))
+                << e.message().toStdString();
+        }
+    }
+    RecordProperty("rounds_killed_with_the_list_missing", missing);
+}
+
+// Games that share a folder and save their records at the same moment
+// take turns: every record reaches the file.
+TEST(ListProcesses, GamesSavingAtOnceAllKeepTheirRecords)
+{
+    BoardFolder folder;
+    const QString path = QString::fromStdString(folder.file("flies.pkg"));
+    // Long enough that each save takes a while.
+    writeBytes(folder.file("flies.pkg"), formatListText(QStringList(20000, "ANNE 12000pts  beat BEN 9000pts 10 Races old"))
+                                             .toStdString());
+    constexpr int kGames = 6;
+    for (int round = 0; round < 20; ++round) {
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> games;
+        for (int game = 0; game < kGames; ++game)
+            games.push_back(spawn([&, game] {
+                ::close(gate[1]);
+                char byte;
+                [[maybe_unused]] const ssize_t n = ::read(gate[0], &byte, 1);
+                const QByteArray record = QByteArray("round ") + QByteArray::number(round) + " game "
+                    + QByteArray::number(game) + "\r\n";
+                mergeIntoListFile(path, "flies.pkg", [&](QByteArray& text) { text += record; });
+                return 0;
+            }));
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (pid_t game : games)
+            ASSERT_EQ(exitStatusOf(game), 0);
+    }
+    const QStringList records = parseListText(QByteArray::fromStdString(readBytes(folder.file("flies.pkg"))));
+    EXPECT_EQ(records.size(), 20000 + 20 * kGames);
+    for (int round = 0; round < 20; ++round)
+        for (int game = 0; game < kGames; ++game)
+            EXPECT_TRUE(records.contains(QStringLiteral("round %1 game %2").arg(round).arg(game)))
+                << "round " << round << " game " << game;
 }
 
 } // namespace

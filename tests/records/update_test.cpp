@@ -4,6 +4,8 @@
 #include "end_of_game.h"
 #include "qstring_printer.h"
 
+#include "platform/list_file.h"
+
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
@@ -11,12 +13,15 @@
 #include "window/components/speed_button.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -254,6 +259,41 @@ TEST_F(Update, AnotherGamesEntryMadeMeanwhileIsKept)
 
     EXPECT_EQ(other.score1->caption(), "12000");
     EXPECT_EQ(other.name2->caption(), "CARL");
+}
+
+// The record reaches its file with Update, before the window closes: a game
+// killed or crashed after Update still has it.
+TEST_F(Update, RecordIsInTheFileAsSoonAsUpdateMadeIt)
+{
+    writeFile(fake.workFile("flies.pkg"), "old game\r\n");
+    start();
+    endGame(12000, 9000);
+    update();
+    EXPECT_EQ(readFile(fake.workFile("flies.pkg")),
+              "old game\r\n" + QString("ANNE 12000pts  beat BEN 9000pts 10 Races %1 \r\n").arg(recordDate(fake.clock)).toUtf8());
+    endGame(9000, 9000); // a draw records nothing and writes nothing
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(QFile::encodeName(fake.workFile("flies.pkg")).constData(), &before), 0);
+    update();
+    ASSERT_EQ(::stat(QFile::encodeName(fake.workFile("flies.pkg")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(fake.dialogs.errors.isEmpty());
+}
+
+// A record that cannot be saved at Update is reported, stays in the list
+// and is saved with the next save that can.
+TEST_F(Update, RecordThatCannotBeSavedIsReportedAndSavedLater)
+{
+    start();
+    ASSERT_TRUE(QDir(fake.work.path()).mkdir("flies.pkg"));
+    endGame(12000, 9000);
+    update();
+    EXPECT_EQ(fake.dialogs.errors, QStringList { "Cannot create file flies.pkg" });
+    ASSERT_TRUE(QDir(fake.work.path()).rmdir("flies.pkg"));
+    endGame(13000, 9000);
+    update();
+    EXPECT_EQ(parseListText(readFile(fake.workFile("flies.pkg"))).size(), 2);
+    EXPECT_EQ(fake.dialogs.errors.size(), 1);
 }
 
 TEST_F(Update, BoardGamesAndNamesOutliveTheRun)

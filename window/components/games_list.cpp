@@ -1,5 +1,7 @@
 #include "window/components/games_list.h"
 
+#include "platform/list_file.h"
+
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
 #include <cstring>
@@ -23,6 +25,18 @@ public:
     }
 };
 
+// The line up to kShownBytes, never cut inside a UTF-8 character, which
+// would make the rest of it read as Latin-1.
+QByteArrayView shownPart(QByteArrayView line)
+{
+    if (line.size() <= kShownBytes)
+        return line;
+    qsizetype end = kShownBytes;
+    while (end > kShownBytes - 4 && (uchar(line[end]) & 0xC0) == 0x80)
+        --end;
+    return line.first(end);
+}
+
 } // namespace
 
 class TGamesList::Lines : public QAbstractListModel {
@@ -35,11 +49,10 @@ public:
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        const QByteArrayView line = bytesOf(index.row());
-        return QString::fromUtf8(line.first(std::min(line.size(), kShownBytes)));
+        return listLineText(shownPart(bytesOf(index.row())));
     }
 
-    QString line(int row) const { return QString::fromUtf8(bytesOf(row)); }
+    QString line(int row) const { return listLineText(bytesOf(row)); }
 
     void append(const QString& line)
     {

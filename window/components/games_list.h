@@ -4,7 +4,7 @@
 #include <functional>
 
 // The games list: one game record per line. The lines are held as the list
-// file's text (UTF-8, each line ended by CR LF) with where each one starts,
+// file's text (its lines as read, each ended by CR LF) with where each one starts,
 // so that a list of a million games takes little more than its file, and
 // the view lays out no line it does not paint: every line is one height,
 // and a line too long for the list is cut short with an ellipsis.

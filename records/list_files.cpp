@@ -1,0 +1,151 @@
+// The games list file and the names list file, loaded at start-up and
+// saved, merged with what other games wrote, at Update and at close.
+#include "records/list_files.h"
+
+#include "platform/handler_guard.h"
+#include "platform/list_file.h"
+#include "window/components/games_list.h"
+#include "window/main_form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QString kGamesFile = QStringLiteral("flies.pkg");
+const QString kNamesFile = QStringLiteral("flies.pgk");
+
+// A games list longer than this is read once the window is on screen, so
+// that start-up never waits for it (a million games are some 66 MB).
+constexpr qint64 kGamesReadAtStartBytes = 1 << 20;
+
+// Loads one list with `load`; a NUL that cut it short is no failure to
+// report: its start is kept, and the save keeps the file aside.
+template <typename Items>
+Items loadList(const Platform& sys, const QString& name, void (*load)(const QString&, const QString&, Items&))
+{
+    Items items;
+    runGuarded(sys.dialogs, [&] {
+        try {
+            load(QDir(sys.workingFolder).filePath(name), name, items);
+        } catch (const ListCutShort&) {
+        }
+    });
+    return items;
+}
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+// The leading names of `now` that stand out of the order the list would
+// have without picks (`before`'s order, then the names stored since): the
+// names picked, the last one first.
+QStringList pickedNames(const QStringList& before, const QStringList& now)
+{
+    QHash<QString, qsizetype> rank;
+    for (qsizetype i = before.size() - 1; i >= 0; --i)
+        rank[before[i]] = i;
+    const auto rankOf = [&](qsizetype i) { return rank.value(now[i], before.size() + i); };
+    qsizetype inOrderFrom = std::max<qsizetype>(now.size() - 1, 0);
+    while (inOrderFrom > 0 && rankOf(inOrderFrom - 1) < rankOf(inOrderFrom))
+        --inOrderFrom;
+    return now.first(inOrderFrom);
+}
+
+QByteArray lineOf(const QString& name)
+{
+    return formatListText({ name }).chopped(2);
+}
+
+} // namespace
+
+QByteArray mergedNames(const QByteArray& fileText, const QStringList& before, const QStringList& now)
+{
+    const QSet<QString> kept(now.begin(), now.end());
+    const QSet<QString> known(before.begin(), before.end());
+    QList<QByteArray> lines = fileText.split('\n');
+    lines.removeLast(); // after the last line's break
+    QStringList texts;
+    for (QByteArray& line : lines) {
+        line.chop(1); // its CR
+        texts.append(listLineText(line));
+    }
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (known.contains(texts[i]) && !kept.contains(texts[i])) {
+            lines.removeAt(i);
+            texts.removeAt(i);
+        }
+    for (const QString& name : now)
+        if (!known.contains(name) && !texts.contains(name)) {
+            lines.append(lineOf(name));
+            texts.append(name);
+        }
+    const QStringList picked = pickedNames(before, now);
+    for (auto name = picked.rbegin(); name != picked.rend(); ++name) {
+        const qsizetype at = texts.indexOf(*name);
+        lines.prepend(at < 0 ? lineOf(*name) : lines.takeAt(at));
+        texts.prepend(at < 0 ? *name : texts.takeAt(at));
+    }
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+void TMainForm::loadGamesList()
+{
+    const auto read = [this] {
+        listgames->setText(loadList(sys, kGamesFile, &loadListFileText));
+        gamesInFile = listgames->text().size();
+    };
+    if (QFileInfo(QDir(sys.workingFolder).filePath(kGamesFile)).size() > kGamesReadAtStartBytes)
+        listgames->setPendingLoad(read);
+    else
+        read();
+}
+
+void TMainForm::loadNamesList()
+{
+    namesInFile = loadList(sys, kNamesFile, &loadListFile);
+    const QString shown = Names->currentText();
+    Names->clear();
+    Names->addItems(namesInFile);
+    Names->setCurrentIndex(-1);
+    Names->setEditText(shown);
+}
+
+// The file's games, then the ones this run recorded that it does not hold
+// yet; the list then shows the file.
+void TMainForm::saveGamesList()
+{
+    listgames->loadIfPending(); // which sets gamesInFile
+    const QByteArray recorded = listgames->text().sliced(gamesInFile);
+    runGuarded(sys.dialogs, [&] {
+        QByteArray saved;
+        mergeIntoListFile(QDir(sys.workingFolder).filePath(kGamesFile), kGamesFile, [&](QByteArray& text) {
+            text += recorded;
+            saved = text;
+        });
+        listgames->setText(std::move(saved));
+        gamesInFile = listgames->text().size();
+    });
+}
+
+void TMainForm::saveNamesList()
+{
+    const QStringList names = itemsOf(Names);
+    runGuarded(sys.dialogs, [&] {
+        mergeIntoListFile(QDir(sys.workingFolder).filePath(kNamesFile), kNamesFile,
+                          [&](QByteArray& text) { text = mergedNames(text, namesInFile, names); });
+        namesInFile = names;
+    });
+}
