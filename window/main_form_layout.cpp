@@ -38,6 +38,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -119,6 +121,18 @@ void radioGroup(QWidget* parent, std::initializer_list<QRadioButton*> buttons)
     auto* group = new QButtonGroup(parent);
     for (QRadioButton* button : buttons)
         group->addButton(button);
+}
+
+// The button fills its rectangle with the colour of the panel it lies on
+// before Qt draws it, so that locking or unlocking it repaints the button
+// alone, never its group box and the panel beneath.
+void paintOwnBackground(QRadioButton* button, const TPanel* panel)
+{
+    button->ensurePolished(); // the style's polish clears the attribute
+    button->setAttribute(Qt::WA_OpaquePaintEvent);
+    new EventHook(button, QEvent::Paint, [button, panel](QEvent* event) {
+        QPainter(button).fillRect(static_cast<QPaintEvent*>(event)->rect(), panel->color());
+    });
 }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const char* caption)
@@ -217,8 +231,8 @@ void TMainForm::createControls()
 
     // The wall with the flies, the spider and the title, on a layer of their
     // own at the window's origin, so that their places are the window's. The
-    // layer paints the pictures itself, and what of a fly lies below the wall
-    // is clipped away.
+    // layer paints the pictures and the title itself, and what of a fly lies
+    // below the wall is clipped away.
     auto* race = place<PictureLayer>(form, "racelayer", QRect(0, 0, 896, 593));
     Image1 = picture(race, "Image1", QRect(0, 54, 896, 539), wallPicture());
     TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
@@ -230,7 +244,8 @@ void TMainForm::createControls()
     spider = picture(race, "spider", QRect(geometry::kSpiderColumns[1], geometry::kSpiderStartTop, 105, 105),
                      spiderPicture());
     spider->hide();
-    grand = place<TLMDGraphicLabel>(race, "grand", QRect(152, 96, 1, 1));
+    grand = place<TLMDGraphicLabel>(form, "grand", QRect(152, 96, 1, 1));
+    race->carry(grand); // a fly passing under the title repaints the layer alone
     grand->setFont(gameFont(Face::ArialBlack, 67, Bold | Italic));
     grand->setFontColor(colours::blue);
     grand->setLightEdge(colours::black, 2);
@@ -281,6 +296,8 @@ void TMainForm::createControls()
     R4 = radio(GroupBox6, "R4", QRect(8, 64, 41, 18), "&4");
     R6 = radio(GroupBox6, "R6", QRect(8, 96, 41, 18), "&6");
     radioGroup(GroupBox6, { R2, R4, R6 });
+    for (QRadioButton* button : { R1, R2, R3, R4, R5, R6 })
+        paintOwnBackground(button, NewPanel1);
 
     // The games panel.
     respanel = place<TNewPanel>(form, "respanel", QRect(0, 54, 896, 539));

@@ -1,7 +1,9 @@
 // What the window's own component kinds do beyond drawing: the colour
-// button's keys and states, the outline label's clicks, the effect label's
-// size, and the speed button that never takes the focus.
+// button's keys and states, the outline label's clicks and repaints, the
+// effect label's size, and the speed button that never takes the focus.
 #include "common/late_clicks.h"
+#include "common/paint_counts.h"
+
 #include "window/colours.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
@@ -171,16 +173,52 @@ TEST_F(OnWindow, OutlineLabelHasNoBackgroundAndClipsItsCaption)
     EXPECT_EQ(pixelsOf(shot.copy(40, 0, 40, 41), colours::aqua), 40 * 41);
 }
 
-// The rectangle of the pixels a widget draws over its transparent backdrop.
-QRect drawnArea(QWidget* widget)
+// The rectangle of the pixels of `image` that are not the window's aqua.
+QRect notAqua(const QImage& image)
 {
-    const QImage image = widget->grab().toImage();
     QRect drawn;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) != colours::aqua)
                 drawn |= QRect(x, y, 1, 1);
     return drawn;
+}
+
+// The rectangle of the pixels a widget draws over its transparent backdrop.
+QRect drawnArea(QWidget* widget)
+{
+    return notAqua(widget->grab().toImage());
+}
+
+// The pixels a label shows over the window, in its own coordinates.
+QRect letters(QWidget* label)
+{
+    return notAqua(label->parentWidget()->grab(label->geometry()).toImage());
+}
+
+TEST_F(OnWindow, OutlineLabelRepaintsWhereItsLettersWereAndAreAndNoNeighbour)
+{
+    auto* label = new TGradLabel(&window);
+    label->setGeometry(20, 8, 240, 41);
+    label->setFont(gameFont(Face::Arial, 32, Bold));
+    // A neighbour that overlaps the label where no caption below reaches.
+    auto* neighbour = new TGradLabel(&window);
+    neighbour->setGeometry(250, 8, 50, 41);
+    showActive();
+    for (const char* caption : { "10000", "-500", "9", "", "Wjy,", "1100" }) {
+        QCoreApplication::processEvents();
+        const QRect old = letters(label);
+        QRegion painted;
+        {
+            PaintCounts paints;
+            label->setCaption(caption);
+            QCoreApplication::processEvents();
+            painted = paints.where(label).translated(-label->pos());
+            EXPECT_EQ(paints.of(neighbour), 0) << caption;
+        }
+        EXPECT_EQ(QRegion(old) - painted, QRegion()) << caption << ": the old caption would stay";
+        EXPECT_EQ(QRegion(letters(label)) - painted, QRegion()) << caption << ": the new one is cut";
+    }
 }
 
 TEST_F(OnWindow, EffectLabelFitsItsDrawnCaptionAtEveryAngleAndKeepsItsCorner)

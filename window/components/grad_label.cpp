@@ -25,9 +25,13 @@ void TGradLabel::setCaption(const QString& caption)
 {
     if (caption == text)
         return;
+    const QRect before = drawnArea();
     text = caption;
     setAccessibleName(caption);
-    redraw();
+    drawing.clear();
+    // Only where the letters were and are: an overlapping neighbour is not
+    // painted again, nor the bar beneath the rest of the label.
+    update(QRegion(before) | drawnArea());
 }
 
 void TGradLabel::setFontColor(const QColor& color)
@@ -47,6 +51,21 @@ int TGradLabel::drawnWidth() const
     if (text.isEmpty())
         return 0;
     return fontMetrics().horizontalAdvance(text) + 2 * kOutline + (shadowOn ? kShadowDepth : 0);
+}
+
+QRect TGradLabel::drawnArea() const
+{
+    if (text.isEmpty())
+        return {};
+    // The letters' ink on the baseline where currentLook() lays it, grown by
+    // the outline around it and the shadow below and to the right.
+    const QFontMetricsF metrics(font());
+    const int shadow = shadowOn ? kShadowDepth : 0;
+    return metrics.boundingRect(text)
+        .translated(kOutline, fontMetrics().ascent() + kOutline) // the whole-pixel baseline the drawing uses
+        .toAlignedRect()
+        .adjusted(-kOutline, -kOutline, kOutline + shadow, kOutline + shadow)
+        & rect();
 }
 
 void TGradLabel::redraw()

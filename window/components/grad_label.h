@@ -36,6 +36,8 @@ protected:
 
 private:
     void redraw();
+    // Where the caption's pixels lie.
+    QRect drawnArea() const;
     // The label as it looks now: a drawing that holds copies of all it uses.
     CachedDrawing::Draw currentLook() const;
 

@@ -185,7 +185,13 @@ CachedDrawing::Draw TLMDGraphicLabel::currentLook() const
     };
 }
 
+void TLMDGraphicLabel::paintAt(QPainter& painter, QPoint at) const
+{
+    drawnAt[degrees].paint(painter, at, size(), devicePixelRatioF(), [this](QPainter& p) { currentLook()(p); });
+}
+
 void TLMDGraphicLabel::paintEvent(QPaintEvent*)
 {
-    drawnAt[degrees].paint(*this, [this] { return currentLook(); });
+    QPainter painter(this);
+    paintAt(painter, QPoint(0, 0));
 }

@@ -27,6 +27,9 @@ public:
     void setFontColor(const QColor& color);
     void setLightEdge(const QColor& color, int depth);
     void setShadow(const QColor& color, int depth);
+    // Copies the caption's kept drawing to `at` (its place on the painter),
+    // first drawing it if it is out of date.
+    void paintAt(QPainter& painter, QPoint at) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,5 +51,5 @@ private:
     int degrees = 0;
     QPainterPath shape; // letters() at the angle fitToText() last fitted, for drawing
     QHash<int, QPainterPath> shapeAt;
-    QHash<int, CachedDrawing> drawnAt;
+    mutable QHash<int, CachedDrawing> drawnAt;
 };

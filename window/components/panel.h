@@ -13,6 +13,7 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
 
     void setColor(const QColor& color);
+    QColor color() const { return fill; }
     void setBevels(int bevelWidth, Bevel inner, int borderWidth, bool singleBorder);
 
 protected:

@@ -1,5 +1,6 @@
 #include "window/components/picture_layer.h"
 
+#include "window/components/graphic_label.h"
 #include "window/components/picture.h"
 
 #include <QPaintEvent>
@@ -38,6 +39,13 @@ PictureLayer::PictureLayer(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureLayer::carry(TLMDGraphicLabel* label)
+{
+    label->stackUnder(this);
+    carried.append(label);
+    connect(label, &QObject::destroyed, this, [this, label] { carried.removeOne(label); });
+}
+
 void PictureLayer::paintEvent(QPaintEvent* event)
 {
     QList<const TImage*> pictures;
@@ -45,6 +53,12 @@ void PictureLayer::paintEvent(QPaintEvent* event)
         const auto* picture = qobject_cast<const TImage*>(child);
         if (picture && !picture->isHidden() && event->region().intersects(picture->geometry()))
             pictures.append(picture);
+    }
+    QList<std::pair<const TLMDGraphicLabel*, QRect>> labels;
+    for (const TLMDGraphicLabel* label : carried) {
+        const QRect place = label->geometry().translated(-pos()); // from the parent's coordinates to the layer's
+        if (!label->isHidden() && event->region().intersects(place))
+            labels.append({ label, place });
     }
     QPainter painter(this);
     for (const QRect& strip : strips(event->region())) {
@@ -59,5 +73,8 @@ void PictureLayer::paintEvent(QPaintEvent* event)
         for (const TImage* picture : pictures)
             if (picture->geometry().intersects(strip))
                 picture->paint(painter);
+        for (const auto& [label, place] : labels)
+            if (place.intersects(strip))
+                label->paintAt(painter, place.topLeft());
     }
 }
