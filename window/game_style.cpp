@@ -13,6 +13,30 @@
 
 namespace {
 
+// Qt hands a smoothed shape of more than 95 spans (a radio button's circle
+// on a dense screen) to its thread pool, whose threads then stay alive.
+// Clipped to bands of a few device rows, each part is drawn on this thread,
+// with the same pixels.
+template <typename Draw>
+void drawInBands(QPainter& painter, const QRect& area, Draw&& draw)
+{
+    constexpr int kRowsABand = 8;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.isIdentity() || !toDevice.isScaling()) {
+        draw();
+        return;
+    }
+    const QTransform fromDevice = toDevice.inverted();
+    const QRect pixels = toDevice.mapRect(QRectF(area)).toAlignedRect();
+    for (int top = pixels.top(); top <= pixels.bottom(); top += kRowsABand) {
+        painter.save();
+        painter.setClipRect(fromDevice.mapRect(QRectF(pixels.left(), top, pixels.width(), kRowsABand)),
+                            Qt::IntersectClip);
+        draw();
+        painter.restore();
+    }
+}
+
 class GameStyle final : public QProxyStyle {
 public:
     void setHintDelay(int ms) { hintDelay = ms; }
@@ -23,6 +47,16 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay && hintDelay >= 0)
             return hintDelay;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    // A radio button's and a check box's indicator are smoothed shapes.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox)
+            drawInBands(*painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     // A disabled radio button's or check box's black caption is embossed:
