@@ -4,6 +4,7 @@
 
 #include "platform/handler_guard.h"
 #include "platform/list_file.h"
+#include "records/stored_names.h"
 #include "window/components/games_list.h"
 #include "window/main_form.h"
 
@@ -115,10 +116,9 @@ void TMainForm::loadGamesList()
 
 void TMainForm::loadNamesList()
 {
-    namesInFile = loadList(sys, kNamesFile, &loadListFile);
+    namesInFile = loadList(sys, kNamesFile, &loadListFileText);
     const QString shown = Names->currentText();
-    Names->clear();
-    Names->addItems(namesInFile);
+    Names->setModel(new StoredNamesModel(namesInFile, Names)); // the box's own model goes
     Names->setCurrentIndex(-1);
     Names->setEditText(shown);
 }
@@ -145,7 +145,7 @@ void TMainForm::saveNamesList()
     const QStringList names = itemsOf(Names);
     runGuarded(sys.dialogs, [&] {
         mergeIntoListFile(QDir(sys.workingFolder).filePath(kNamesFile), kNamesFile,
-                          [&](QByteArray& text) { text = mergedNames(text, namesInFile, names); });
-        namesInFile = names;
+                          [&](QByteArray& text) { text = mergedNames(text, parseListText(namesInFile), names); });
+        namesInFile = formatListText(names);
     });
 }

@@ -281,6 +281,6 @@ private:
     bool shown = false;
     bool painted = false;
     qsizetype gamesInFile = 0; // the games list's text up to here is in its file
-    QStringList namesInFile;   // the stored names as last loaded or saved: this run's changes differ from it
+    QByteArray namesInFile;    // the stored names' list text as last loaded or saved: this run's changes differ from it
     bool boardReadFailureShown = false; // an unreadable board is reported once a run
 };
