@@ -1,6 +1,7 @@
 // Decodes the wall with the game's own decoder at the size it is stored at
-// (its drawn size) and writes the pixels that the game embeds, so that the
-// game shows the wall at start-up without decoding it:
+// (its drawn size) and at twice that size, and writes the pixels that the
+// game embeds, so that the game shows the wall at start-up without decoding
+// it on a plain screen and on one of twice its density:
 //
 //   decode_wall assets/wall.jpg <build>/generated/wall.pixels
 //
@@ -14,6 +15,25 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace {
+
+// The pixel densities whose pixels the game carries: a plain screen and one
+// of twice its density.
+constexpr int kRatios[] = { 1, 2 };
+
+bool writeImage(QSaveFile& out, const QImage& image)
+{
+    const std::uint32_t head[kWallPixelsHeadBytes / 4] = { std::uint32_t(image.width()), std::uint32_t(image.height()) };
+    bool written = out.write(reinterpret_cast<const char*>(head), sizeof head) == qint64(sizeof head);
+    for (int y = 0; written && y < image.height(); ++y) {
+        const qint64 bytes = qint64(image.width()) * 4;
+        written = out.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
+    }
+    return written;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -25,21 +45,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "decode_wall: cannot read %s\n", argv[1]);
         return 1;
     }
-    QImage wall;
+    const QByteArray jpeg = in.readAll();
+    QList<QImage> walls;
     try {
-        wall = decodeJpeg(in.readAll());
+        const QSize stored = decodeJpeg(jpeg).size();
+        for (int ratio : kRatios)
+            walls.append(decodeJpeg(jpeg, stored * ratio));
     } catch (const GameError& error) {
         std::fprintf(stderr, "decode_wall: %s\n", qPrintable(error.message()));
         return 1;
     }
-    const std::uint32_t head[kWallPixelsHeadBytes / 4] = { std::uint32_t(wall.width()), std::uint32_t(wall.height()) };
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
-    bool written = out.open(QIODevice::WriteOnly)
-        && out.write(reinterpret_cast<const char*>(head), sizeof head) == qint64(sizeof head);
-    for (int y = 0; written && y < wall.height(); ++y) {
-        const qint64 bytes = qint64(wall.width()) * 4;
-        written = out.write(reinterpret_cast<const char*>(wall.constScanLine(y)), bytes) == bytes;
-    }
+    bool written = out.open(QIODevice::WriteOnly);
+    for (const QImage& wall : walls)
+        written = written && writeImage(out, wall);
     if (!written || !out.commit()) {
         std::fprintf(stderr, "decode_wall: cannot write %s\n", argv[2]);
         return 1;

@@ -26,26 +26,30 @@ QByteArray embedded(const QString& path)
 // Should an embedded picture ever be missing or fail to decode, it draws
 // nothing rather than stopping the game.
 
-// The wall as the build decoded it, its rows shown where they lie.
-QImage decodedByTheBuild()
+// The wall as the build decoded it at `pixels`, its rows shown where they
+// lie; a null image when the build holds no image of that size.
+QImage decodedByTheBuild(QSize pixels)
 {
-    const std::ptrdiff_t bytes = tollivane_wall_pixels_end - tollivane_wall_pixels;
-    if (bytes < kWallPixelsHeadBytes)
-        return {};
-    std::uint32_t size[2];
-    std::memcpy(size, tollivane_wall_pixels, sizeof size);
-    const int width = int(size[0]), height = int(size[1]);
-    if (width <= 0 || height <= 0 || bytes - kWallPixelsHeadBytes != std::ptrdiff_t(width) * height * 4)
-        return {};
-    return QImage(tollivane_wall_pixels + kWallPixelsHeadBytes, width, height, qsizetype(width) * 4,
-                  QImage::Format_RGB32);
+    for (const unsigned char* at = tollivane_wall_pixels; tollivane_wall_pixels_end - at >= kWallPixelsHeadBytes;) {
+        std::uint32_t size[2];
+        std::memcpy(size, at, sizeof size);
+        const std::ptrdiff_t bytes = std::ptrdiff_t(size[0]) * size[1] * 4;
+        const unsigned char* rows = at + kWallPixelsHeadBytes;
+        if (size[0] == 0 || size[1] == 0 || tollivane_wall_pixels_end - rows < bytes)
+            return {};
+        if (QSize(int(size[0]), int(size[1])) == pixels)
+            return QImage(rows, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4, QImage::Format_RGB32);
+        at = rows + bytes;
+    }
+    return {};
 }
 
 // The wall is carried at the size it is drawn at, and the build decodes it
-// into the program's read-only data (assets/wall_pixels.S): at that size the
-// control draws those very pixels, with no decoding and no copy. On a screen
-// of another pixel density libjpeg decodes it when the control first draws
-// it, at its nearest scale, each row stretched into place as it comes,
+// at that size and twice that size into the program's read-only data
+// (assets/wall_pixels.S): on a plain screen and on one of twice its density
+// the control draws those very pixels, with no decoding and no copy. On a
+// screen of another pixel density libjpeg decodes it when the control first
+// draws it, at its nearest scale, each row stretched into place as it comes,
 // straight into the opaque image that the control then keeps: one copy.
 class WallPicture final : public PictureSource {
 public:
@@ -68,8 +72,8 @@ private:
     QImage decoded(QSize size, qreal ratio) const
     {
         const QSize pixels = devicePixels(size, ratio);
-        QImage image = decodedByTheBuild();
-        if (image.size() == pixels) {
+        QImage image = decodedByTheBuild(pixels);
+        if (!image.isNull()) {
             image.setDevicePixelRatio(ratio);
             return image;
         }

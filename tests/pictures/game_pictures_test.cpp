@@ -26,18 +26,22 @@ TEST(GamePictures, WallCoversItsWholeRectangle)
     EXPECT_EQ(pixelsLike(wall, wall.rect(), QColor(160, 160, 160), 100), 896 * 539);
 }
 
-// At its drawn size the wall is the build's decoding of wall.jpg, shown from
-// the program's own data; at any other size it is decoded then.
+// At its drawn size, on a plain screen and on one of twice its density, the
+// wall is the build's decoding of wall.jpg, shown from the program's own
+// data; at any other size it is decoded then.
 TEST(GamePictures, WallIsTheDecodedJpegShownWhereTheProgramHoldsIt)
 {
     QFile jpeg(":/assets/wall.jpg");
     ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
     const QByteArray data = jpeg.readAll();
-    const QPixmap wall = wallPicture()->drawn(QSize(896, 539), 1);
-    EXPECT_EQ(wall.toImage(), decodeJpeg(data));
-    const uchar* bits = wall.toImage().constBits();
-    EXPECT_TRUE(bits >= tollivane_wall_pixels && bits < tollivane_wall_pixels_end) << "a copy of the wall";
+    for (int ratio : { 1, 2 }) {
+        const QImage wall = wallPicture()->drawn(QSize(896, 539), ratio).toImage();
+        EXPECT_EQ(wall, decodeJpeg(data, QSize(896, 539) * ratio)) << ratio;
+        const uchar* bits = wall.constBits();
+        EXPECT_TRUE(bits >= tollivane_wall_pixels && bits < tollivane_wall_pixels_end) << "a copy at " << ratio;
+    }
     EXPECT_EQ(wallPicture()->drawn(QSize(448, 270), 2).toImage(), decodeJpeg(data, QSize(896, 540)));
+    EXPECT_EQ(wallPicture()->drawn(QSize(896, 539), 1.5).toImage(), decodeJpeg(data, QSize(1344, 809)));
 }
 
 TEST(GamePictures, FlyAndSpiderLeaveTheWallShowingAroundThem)
