@@ -13,7 +13,6 @@ TMainForm::TMainForm(const Platform& platform)
 {
     useGameLook(); // before any control is polished
     setObjectName("MainForm");
-    setCaption("Tollivane-Spider is Sleeping");
     createControls();
     makeAccessible(*this);
     bindEvents();
@@ -31,6 +30,10 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!shown) {
         shown = true;
         runGuarded(sys.dialogs, [this] { FormShow(); });
+        // The window's own caption, set once: FormShow gives it the top
+        // score's line unless an error stopped it first.
+        if (windowTitle().isEmpty())
+            setCaption("Tollivane-Spider is Sleeping");
     }
 }
 

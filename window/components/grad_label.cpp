@@ -25,13 +25,16 @@ void TGradLabel::setCaption(const QString& caption)
 {
     if (caption == text)
         return;
-    const QRect before = drawnArea();
+    // A hidden label repaints nothing, and needs no font to say so.
+    const bool shown = isVisible();
+    const QRect before = shown ? drawnArea() : QRect();
     text = caption;
     setAccessibleName(caption);
     drawing.clear();
     // Only where the letters were and are: an overlapping neighbour is not
     // painted again, nor the bar beneath the rest of the label.
-    update(QRegion(before) | drawnArea());
+    if (shown)
+        update(QRegion(before) | drawnArea());
 }
 
 void TGradLabel::setFontColor(const QColor& color)
