@@ -107,16 +107,16 @@ std::string spread(const Values& values, const char* unit, int decimals = 1)
                   decimals, percentile(values, 0.75));
 }
 
-// A working folder whose games list holds `games` (the names list empty).
+// A working folder whose games list holds `games` and names list `names`.
 struct Folder {
     QTemporaryDir dir;
     double listMb = 0;
 
-    explicit Folder(const QByteArray& games = {})
+    explicit Folder(const QByteArray& games = {}, const QByteArray& names = {})
     {
         write("flies.pkg", games);
-        write("flies.pgk", {});
-        listMb = double(games.size()) / (1024 * 1024);
+        write("flies.pgk", names);
+        listMb = double(games.size() + names.size()) / (1024 * 1024);
     }
     std::string path() const { return dir.path().toStdString(); }
 
@@ -128,6 +128,18 @@ private:
             throw std::runtime_error("cannot make the programs' working folder");
     }
 };
+
+constexpr int kStoredNames = 100000;
+
+// That many stored names of ten capitals and digits each, as typing stores them.
+QByteArray manyNames()
+{
+    QByteArray text;
+    char line[32];
+    for (int i = 0; i < kStoredNames; ++i)
+        text.append(line, std::snprintf(line, sizeof line, "NAME%06d\r\n", i));
+    return text;
+}
 
 // A million games, as Update records them.
 QByteArray millionGames()
@@ -186,6 +198,19 @@ int main(int argc, char** argv)
         const auto& text = started[1];
         const auto& bare = started[2];
 
+        // Start-up on a screen of twice the density: the game against the window with one line there.
+        ChildTask doubled = startup;
+        doubled.scale = "2";
+        const auto startedAt2 = alternately({ { BENCH_GAME_PATH, doubled }, { BENCH_TEXT_PATH, doubled } },
+                                            options.runs, &watch);
+
+        // A long stored-names list against empty lists.
+        const Folder named({}, manyNames());
+        ChildTask withNames = startup;
+        withNames.workDir = named.path();
+        const auto namesStarted = alternately({ { BENCH_GAME_PATH, startup }, { BENCH_GAME_PATH, withNames } },
+                                              options.listRuns, &watch);
+
         ChildTask idle = startup;
         idle.idleMs = options.idleMs;
         const ChildRun gameIdle = runChild(BENCH_GAME_PATH, idle, nullptr);
@@ -196,6 +221,10 @@ int main(int argc, char** argv)
         racing.races = options.races;
         const auto raced = alternately({ { BENCH_GAME_PATH, racing }, { BENCH_MOVING_PATH, racing } },
                                        options.raceRuns, nullptr);
+        ChildTask racingAt2 = racing;
+        racingAt2.scale = "2";
+        const auto racedAt2 = alternately({ { BENCH_GAME_PATH, racingAt2 }, { BENCH_MOVING_PATH, racingAt2 } },
+                                          options.raceRuns, nullptr);
 
         // Big games lists against an empty one.
         const Folder million(millionGames());
@@ -287,6 +316,28 @@ int main(int argc, char** argv)
             compared("- peak memory (reference: this build)", each(other, peakMb), each(game, peakMb), "MB", 0);
         }
 
+        const auto& gameAt2 = startedAt2[0];
+        const auto& textAt2 = startedAt2[1];
+        compared("At twice the pixel density (QT_SCALE_FACTOR=2): start-up to first frame, X server's side; "
+                 "reference: window with one line at 2x",
+                 each(gameAt2, serverMs), each(textAt2, serverMs), "ms", 1.30);
+        compared("- CPU of every thread to the first frame (reference: window with one line at 2x)",
+                 each(gameAt2, cpuMs), each(textAt2, cpuMs), "ms", 0);
+        table.add({ "- threads alive once start-up has settled", spread(each(gameAt2, threads), "", 0),
+                    spread(each(textAt2, threads), "", 0), "", "none but the reference's",
+                    met(median(each(gameAt2, threads)) <= median(each(textAt2, threads))) });
+        compared("- peak memory (reference: window with one line at 2x)", each(gameAt2, peakMb),
+                 each(textAt2, peakMb), "MB", 1.40);
+
+        compared(format("Stored names, a list of %d (%.1f MB): start-up, X server's side; reference: empty lists",
+                        kStoredNames, named.listMb),
+                 each(namesStarted[1], serverMs), each(namesStarted[0], serverMs), "ms", 1.10);
+        const double namesPeak = median(each(namesStarted[1], peakMb));
+        const double emptyPeak = median(each(namesStarted[0], peakMb));
+        table.add({ "- peak memory (reference: empty lists)", spread(each(namesStarted[1], peakMb), "MB"),
+                    spread(each(namesStarted[0], peakMb), "MB"), format("+%.1f MB", namesPeak - emptyPeak),
+                    "<= +5 MB", met(namesPeak - emptyPeak <= 5) });
+
         const auto idleShare = [](const ChildRun& r) { return 100.0 * r.idleCpuMs / r.idleMs; };
         const double idleGoal = 0.1; // under a thousandth of a core: waking for the probe's own timer
         table.add({ format("CPU while idle (%.0f s); reference: window with one line", options.idleMs / 1000.0),
@@ -296,9 +347,13 @@ int main(int argc, char** argv)
 
         const Measure raceShare = [](const ChildRun& r) { return 100.0 * r.racingCpuMs / r.racingMs; };
         compared(format("Races at the timer's pace (%d ms), CPU of every thread read from outside, %% of a core "
-                        "(%d runs of %d races); reference: six pictures moved over a wall",
+                        "(%d runs of %d races); reference: one widget painting the wall and six pictures, "
+                        "each changed rectangle one clip (bench-moving-pictures)",
                         interval, options.raceRuns, options.races),
-                 each(raced[0], raceShare), each(raced[1], raceShare), "%", 1.25, 2);
+                 each(raced[0], raceShare), each(raced[1], raceShare), "%", 1.10, 2);
+        compared("- the same at twice the pixel density (QT_SCALE_FACTOR=2), the reference's pictures at their "
+                 "drawn size",
+                 each(racedAt2[0], raceShare), each(racedAt2[1], raceShare), "%", 1.10, 2);
         table.add({ format("- in-process, spider asleep (%d races, %d ticks)", options.pacedRaces, asleep.ticks),
                     format("%.0f us a tick = %.2f %% of a core (%.1f paints a tick)", asleep.usPerTick,
                            asleep.coreShare, asleep.paintsPerTick),

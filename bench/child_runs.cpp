@@ -140,6 +140,10 @@ ChildRun runChild(const std::string& program, const ChildTask& task, XFrameWatch
     setenv("TOLLIVANE_BENCH_IDLE_MS", std::to_string(task.idleMs).c_str(), 1);
     setenv("TOLLIVANE_BENCH_OPEN_GAMES", task.openGames ? "1" : "0", 1);
     setenv("TOLLIVANE_BENCH_RACES", std::to_string(task.races).c_str(), 1);
+    if (task.scale.empty())
+        unsetenv("QT_SCALE_FACTOR");
+    else
+        setenv("QT_SCALE_FACTOR", task.scale.c_str(), 1);
     if (watch) {
         watch->handleEvents(); // what the last program left behind
         watch->reset();

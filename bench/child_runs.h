@@ -10,6 +10,7 @@ struct ChildTask {
     int idleMs = 0;         // CPU while idle, measured after start-up has settled
     bool openGames = false; // time the Games panel's opening
     int races = 0;          // then play this many races at the timer's pace
+    std::string scale;      // QT_SCALE_FACTOR of the screen's pixel density (empty: the screen's own)
 };
 
 // One run of a program that carries the first-frame probe.

@@ -1,70 +1,77 @@
 // The floor of a race: six 57 x 77 pictures moved up an opaque 896 x 539
-// picture at the race timer's pace, each tick repainting only what moved,
-// as cheaply as Qt Widgets allow. It reports as the probe does:
+// wall at the race timer's pace, as carefully as Qt Widgets allow. One
+// widget of the game's client size paints the wall and the pictures itself;
+// each tick marks the one strip each picture left and entered, and each
+// rectangle repainted is one clip, under which the wall is a plain copy and
+// a picture one blend. The wall and the picture are made once, at the
+// screen's pixel density, in the formats the backing store takes without a
+// conversion (opaque RGB32, premultiplied ARGB32). It reports as the probe
+// does:
 //
 //   bench: racing
 //   bench: raced races=<n>
 //
 // TOLLIVANE_BENCH_RACES sets the number of races.
 #include <QApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kTickMs = 35;            // the game's race timer
-constexpr int kMeanStep = 10;          // pixels a picture climbs per tick, on average: a race of about 1.5 s
+constexpr int kTickMs = 35;   // the game's race timer
+constexpr int kMeanStep = 10; // pixels a picture climbs per tick, on average: a race of about 1.5 s
 constexpr int kColumns[] = { 76, 220, 356, 496, 636, 780 };
-constexpr QSize kWall(896, 539);
+constexpr QSize kClient(896, 688);
+constexpr QRect kWall(0, 54, 896, 539);
 constexpr QSize kPicture(57, 77);
 
-// Draws `pixmap` over the parts of the event's region, one rectangle at a
-// time, so that every copy is a plain blit.
-void paintRegion(QWidget& widget, const QPixmap& pixmap, const QPaintEvent& event)
+QSize devicePixels(QSize size, qreal ratio)
 {
-    QPainter painter(&widget);
-    for (const QRect& rect : event.region()) {
-        painter.setClipRect(rect);
-        painter.drawPixmap(rect.topLeft(), pixmap, rect);
-    }
+    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
 }
 
-class Picture : public QWidget {
+QPixmap wallAt(qreal ratio)
+{
+    QImage wall(devicePixels(kWall.size(), ratio), QImage::Format_RGB32);
+    wall.setDevicePixelRatio(ratio);
+    wall.fill(Qt::lightGray);
+    QPainter tiles(&wall);
+    for (int x = 0; x < kWall.width(); x += 69)
+        for (int y = 0; y < kWall.height(); y += 41)
+            tiles.drawRect(x, y, 68, 40);
+    tiles.end();
+    return QPixmap::fromImage(wall);
+}
+
+QPixmap pictureAt(qreal ratio)
+{
+    QImage picture(devicePixels(kPicture, ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter body(&picture);
+    body.setRenderHint(QPainter::Antialiasing);
+    body.setBrush(Qt::black);
+    body.drawEllipse(QRect(QPoint(8, 8), kPicture - QSize(16, 16)));
+    body.end();
+    return QPixmap::fromImage(picture);
+}
+
+class Race : public QWidget {
 public:
-    Picture(QWidget* parent, const QPixmap& pixmap) : QWidget(parent), pixmap(pixmap) { resize(kPicture); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override { paintRegion(*this, pixmap, *event); }
-
-private:
-    const QPixmap& pixmap;
-};
-
-class Wall : public QWidget {
-public:
-    Wall() : wall(kWall), picture(kPicture)
+    Race()
     {
-        setFixedSize(kWall);
+        setFixedSize(kClient);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        wall.fill(Qt::lightGray);
-        QPainter tiles(&wall);
-        for (int x = 0; x < kWall.width(); x += 69)
-            for (int y = 0; y < kWall.height(); y += 41)
-                tiles.drawRect(x, y, 68, 40);
-        picture.fill(Qt::transparent);
-        QPainter body(&picture);
-        body.setRenderHint(QPainter::Antialiasing);
-        body.setBrush(Qt::black);
-        body.drawEllipse(QRect(QPoint(8, 8), kPicture - QSize(16, 16)));
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            pictures[i] = new Picture(this, picture);
         toStart();
         ticker.setTimerType(Qt::PreciseTimer);
         ticker.setInterval(kTickMs);
@@ -80,21 +87,42 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override { paintRegion(*this, wall, *event); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (wall.isNull() || wall.devicePixelRatio() != devicePixelRatioF()) {
+            wall = wallAt(devicePixelRatioF());
+            picture = pictureAt(devicePixelRatioF());
+        }
+        QPainter painter(this);
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
+            if (!kWall.contains(rect))
+                painter.fillRect(rect, Qt::darkGray);
+            painter.drawPixmap(kWall.topLeft(), wall);
+            for (const QPoint& at : places)
+                if (QRect(at, kPicture).intersects(rect))
+                    painter.drawPixmap(at, picture);
+        }
+    }
 
 private:
     void toStart()
     {
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            pictures[i]->move(kColumns[i], kWall.height() - kPicture.height());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            update(QRect(places[i], kPicture));
+            places[i] = QPoint(kColumns[i], kWall.bottom() + 1 - kPicture.height());
+            update(QRect(places[i], kPicture));
+        }
     }
 
     void tick()
     {
         bool won = false;
-        for (Picture* p : pictures) {
-            p->move(p->x(), p->y() - int(QRandomGenerator::global()->bounded(2 * kMeanStep + 1)));
-            won = won || p->y() <= 0;
+        for (QPoint& at : places) {
+            const QRect left(at, kPicture);
+            at.ry() -= int(QRandomGenerator::global()->bounded(2 * kMeanStep + 1));
+            update(left | QRect(at, kPicture)); // one strip
+            won = won || at.y() <= kWall.top();
         }
         if (!won)
             return;
@@ -108,7 +136,7 @@ private:
 
     QPixmap wall;
     QPixmap picture;
-    std::array<Picture*, 6> pictures {};
+    std::array<QPoint, 6> places {};
     QTimer ticker;
     int racesLeft = 0;
     int races = 0;
@@ -119,7 +147,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Wall window;
+    Race window;
     window.show();
     const char* races = std::getenv("TOLLIVANE_BENCH_RACES");
     // Begun once start-up has settled, as the game's races are.
