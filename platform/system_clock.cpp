@@ -6,7 +6,9 @@
 
 uint32_t RealSystemClock::processId() const
 {
-    return static_cast<uint32_t>(::getpid());
+    // Read once: it never changes, and a race asks for it at every tick.
+    static const uint32_t pid = static_cast<uint32_t>(::getpid());
+    return pid;
 }
 
 uint32_t RealSystemClock::tickCount() const
