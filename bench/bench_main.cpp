@@ -332,11 +332,16 @@ int main(int argc, char** argv)
         compared(format("Stored names, a list of %d (%.1f MB): start-up, X server's side; reference: empty lists",
                         kStoredNames, named.listMb),
                  each(namesStarted[1], serverMs), each(namesStarted[0], serverMs), "ms", 1.10);
-        const double namesPeak = median(each(namesStarted[1], peakMb));
-        const double emptyPeak = median(each(namesStarted[0], peakMb));
-        table.add({ "- peak memory (reference: empty lists)", spread(each(namesStarted[1], peakMb), "MB"),
-                    spread(each(namesStarted[0], peakMb), "MB"), format("+%.1f MB", namesPeak - emptyPeak),
-                    "<= +5 MB", met(namesPeak - emptyPeak <= 5) });
+        const Measure framePeakMb = [](const ChildRun& r) { return r.framePeakMb; };
+        const double namesPeak = median(each(namesStarted[1], framePeakMb));
+        const double emptyPeak = median(each(namesStarted[0], framePeakMb));
+        table.add({ "- peak memory to the first frame (reference: empty lists)",
+                    spread(each(namesStarted[1], framePeakMb), "MB"), spread(each(namesStarted[0], framePeakMb), "MB"),
+                    format("+%.1f MB", namesPeak - emptyPeak), "<= +5 MB", met(namesPeak - emptyPeak <= 5) });
+        table.add({ "- peak memory to the end, the list saved at close (reference: empty lists)",
+                    spread(each(namesStarted[1], peakMb), "MB"), spread(each(namesStarted[0], peakMb), "MB"),
+                    format("+%.1f MB", median(each(namesStarted[1], peakMb)) - median(each(namesStarted[0], peakMb))),
+                    "", "" });
 
         const auto idleShare = [](const ChildRun& r) { return 100.0 * r.idleCpuMs / r.idleMs; };
         const double idleGoal = 0.1; // under a thousandth of a core: waking for the probe's own timer

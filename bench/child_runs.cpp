@@ -73,6 +73,7 @@ private:
             run.loadedMb = double(field(text, "app_rss_kb")) / 1024;
             run.startupMs = double(field(text, "frame_ns") - spawnedNs) / 1e6;
             run.frameCpuMs = double(field(text, "frame_cpu_ns")) / 1e6;
+            run.framePeakMb = double(field(text, "frame_peak_kb")) / 1024;
         } else if (kind == "settled") {
             run.threads = int(field(text, "threads"));
         } else if (kind == "idle") {

@@ -21,6 +21,7 @@ struct ChildRun {
     double frameCpuMs = 0;  // CPU of every thread of the process until the first frame
     int threads = 0;        // threads alive once start-up has settled
     double peakMb = 0;      // peak resident memory (VmHWM), to the program's end
+    double framePeakMb = 0; // the same, to the first frame
     double loadedMb = 0;    // resident memory at QApplication
     double idleCpuMs = 0;   // CPU used while idle for idleMs
     int idleMs = 0;

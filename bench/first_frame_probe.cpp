@@ -1,7 +1,7 @@
 // Linked into each program the benchmark starts. It reports on stdout, one
 // line at a time, as each step happens:
 //
-//   bench: frame app_ns=<n> app_rss_kb=<n> frame_ns=<n> frame_cpu_ns=<n>
+//   bench: frame app_ns=<n> app_rss_kb=<n> frame_ns=<n> frame_cpu_ns=<n> frame_peak_kb=<n>
 //   bench: settled threads=<n>
 //   bench: idle idle_ms=<n> idle_cpu_ns=<n>          (TOLLIVANE_BENCH_IDLE_MS)
 //   bench: games games_open_ns=<n>                   (TOLLIVANE_BENCH_OPEN_GAMES)
@@ -15,7 +15,8 @@
 // app_ns and frame_ns are CLOCK_MONOTONIC when QApplication was
 // being made (every library loaded) and when the first top-level window had
 // been painted and flushed; frame_cpu_ns is the CPU time of every thread of
-// the process until then; threads counts the threads alive once start-up has
+// the process until then, frame_peak_kb its peak resident memory by then;
+// threads counts the threads alive once start-up has
 // settled; peak_kb is the process's peak resident memory (VmHWM), its own:
 // the rusage of a child spawned by a large benchmark counts the benchmark's
 // pages as the child's until its exec. The benchmark reads the process's CPU from outside between
@@ -88,8 +89,9 @@ private:
         const long long frameNs = nowNs(CLOCK_MONOTONIC);
         const long long cpuNs = nowNs(CLOCK_PROCESS_CPUTIME_ID);
         char line[256];
-        std::snprintf(line, sizeof line, "frame app_ns=%lld app_rss_kb=%lld frame_ns=%lld frame_cpu_ns=%lld", appNs,
-                      appRssKb, frameNs, cpuNs);
+        std::snprintf(line, sizeof line,
+                      "frame app_ns=%lld app_rss_kb=%lld frame_ns=%lld frame_cpu_ns=%lld frame_peak_kb=%lld", appNs,
+                      appRssKb, frameNs, cpuNs, statusKb("VmHWM"));
         report(line);
         QTimer::singleShot(kSettleMs, this, [this] { settled(); });
     }
