@@ -219,12 +219,18 @@ int main(int argc, char** argv)
         // Races at the timer's pace against six pictures moved over a wall.
         ChildTask racing = startup;
         racing.races = options.races;
-        const auto raced = alternately({ { BENCH_GAME_PATH, racing }, { BENCH_MOVING_PATH, racing } },
-                                       options.raceRuns, nullptr);
         ChildTask racingAt2 = racing;
         racingAt2.scale = "2";
-        const auto racedAt2 = alternately({ { BENCH_GAME_PATH, racingAt2 }, { BENCH_MOVING_PATH, racingAt2 } },
-                                          options.raceRuns, nullptr);
+        std::vector<std::pair<std::string, ChildTask>> racers = { { BENCH_GAME_PATH, racing },
+                                                                  { BENCH_MOVING_PATH, racing } };
+        std::vector<std::pair<std::string, ChildTask>> racersAt2 = { { BENCH_GAME_PATH, racingAt2 },
+                                                                     { BENCH_MOVING_PATH, racingAt2 } };
+        if (!options.compare.empty()) {
+            racers.push_back({ programs[3].first, racing });
+            racersAt2.push_back({ programs[3].first, racingAt2 });
+        }
+        const auto raced = alternately(racers, options.raceRuns, nullptr);
+        const auto racedAt2 = alternately(racersAt2, options.raceRuns, nullptr);
 
         // Big games lists against an empty one.
         const Folder million(millionGames());
@@ -359,6 +365,12 @@ int main(int argc, char** argv)
         compared("- the same at twice the pixel density (QT_SCALE_FACTOR=2), the reference's pictures at their "
                  "drawn size",
                  each(racedAt2[0], raceShare), each(racedAt2[1], raceShare), "%", 1.10, 2);
+        if (raced.size() > 2) {
+            compared("Compared build: races at the timer's pace (reference: bench-moving-pictures)",
+                     each(raced[2], raceShare), each(raced[1], raceShare), "%", 0, 2);
+            compared("- the same at 2x (reference: bench-moving-pictures at 2x)", each(racedAt2[2], raceShare),
+                     each(racedAt2[1], raceShare), "%", 0, 2);
+        }
         table.add({ format("- in-process, spider asleep (%d races, %d ticks)", options.pacedRaces, asleep.ticks),
                     format("%.0f us a tick = %.2f %% of a core (%.1f paints a tick)", asleep.usPerTick,
                            asleep.coreShare, asleep.paintsPerTick),
