@@ -16,6 +16,7 @@ class QLineEdit;
 class QRadioButton;
 class GameTimer;
 class TAlignEdit;
+class TAnnouncement;
 class TColorButton;
 class TGamesList;
 class TGradLabel;
@@ -266,16 +267,20 @@ public:
     GameTimer* Timer1;
     GameTimer* timespider;
     TLMDWaveList* mfwav; // the ten cues
+    TAnnouncement* announcer; // what a screen reader says unasked (window/spoken_game.h)
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Tab passes over the controls that a panel covers (main_form_events.cpp).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();          // main_form_layout.cpp
     void createBoardPanelControls(); // main_form_layout.cpp
     void bindEvents();              // main_form_events.cpp
     void raceButtonClick(QRadioButton* button); // window/panels.cpp
+    void openStoredNames();                     // main_form_events.cpp
 
     Platform sys;
     bool shown = false;

@@ -13,7 +13,9 @@
 #include "window/game_pictures.h"
 #include "window/help_text.h"
 #include "window/components/align_edit.h"
+#include "window/components/announcement.h"
 #include "window/components/color_button.h"
+#include "window/components/edit.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
@@ -164,7 +166,7 @@ TAlignEdit* counterBox(QWidget* parent, const char* name, int left)
 
 QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint)
 {
-    auto* edit = place<QLineEdit>(parent, name, QRect(left, 6, 129, 30));
+    auto* edit = place<TEdit>(parent, name, QRect(left, 6, 129, 30));
     edit->setFont(gameFont(Face::ArialBlack, 15));
     edit->setToolTip(hintText(hint));
     QPalette pal = edit->palette();
@@ -364,7 +366,7 @@ void TMainForm::createControls()
     playcomp = place<QCheckBox>(GroupBox7, "playcomp", QRect(16, 72, 97, 25));
     playcomp->setText("Play");
     GroupBox8 = groupBox(confpan, "GroupBox8", QRect(216, 204, 185, 303), "Races");
-    racefix = place<QLineEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
+    racefix = place<TEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
     racefix->setReadOnly(true);
     const char* raceNames[] = { "many1", "many2", "many3", "many4", "many5", "many6", "many7" };
     const char* raceCaptions[] = { "10", "20", "30", "40", "50", "75", "100" };
@@ -383,6 +385,8 @@ void TMainForm::createControls()
     Timer1->setObjectName("Timer1");
     timespider = new GameTimer(5, this);
     timespider->setObjectName("timespider");
+    announcer = new TAnnouncement(form);
+    announcer->setObjectName("announcer");
     mfwav = new TLMDWaveList(this);
     mfwav->setObjectName("mfwav");
     for (const SoundCue& cue : soundCues())
