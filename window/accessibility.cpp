@@ -11,7 +11,6 @@
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape_control.h"
 #include "window/components/vevar_form.h"
-#include "window/event_hook.h"
 #include "window/main_form.h"
 
 #include <QAccessibleWidget>
@@ -94,13 +93,15 @@ Relations captionRelations(const QObject* object, QAccessible::Relation match)
 {
     Relations found;
     const auto& labels = labelsOfValues();
-    if (match & QAccessible::Labelled)
-        if (QWidget* caption = labels.value(object))
-            found.append({ accessibleOf(caption), QAccessible::Labelled });
+    // Qt's pairs read from the other object: (caption, Label) is "the
+    // caption labels this", (value, Labelled) "the value is labelled by this".
     if (match & QAccessible::Label)
+        if (QWidget* caption = labels.value(object))
+            found.append({ accessibleOf(caption), QAccessible::Label });
+    if (match & QAccessible::Labelled)
         for (auto it = labels.begin(); it != labels.end(); ++it)
             if (it.value() == object)
-                found.append({ accessibleOf(const_cast<QObject*>(it.key())), QAccessible::Label });
+                found.append({ accessibleOf(const_cast<QObject*>(it.key())), QAccessible::Labelled });
     return found;
 }
 
@@ -566,18 +567,6 @@ void makeAccessible(TMainForm& form)
     label(form.tot2, form.GradLabel7);
     label(form.winner, form.windisp);
     label(form.racecap, form.GradLabel1);
-    const std::array<QLabel*, 6> flyNumbers { form.Label2, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7 };
-    for (int fly = 0; fly < 6; ++fly)
-        label(counters[fly], flyNumbers[fly]);
 
-    // A panel shown or hidden changes which controls the others offer.
-    for (TPanel* panel : std::initializer_list<TPanel*> { form.respanel, form.confpan, form.toptotals })
-        for (QEvent::Type change : { QEvent::Show, QEvent::Hide })
-            new EventHook(panel, change, [&form](QEvent*) {
-                for (TPanel* covered : form.client()->findChildren<TPanel*>(Qt::FindDirectChildrenOnly)) {
-                    QAccessibleEvent reorder(covered, QAccessible::ObjectReorder);
-                    QAccessible::updateAccessibility(&reorder);
-                }
-            });
     registerBoard(form);
 }

@@ -269,6 +269,10 @@ public:
     TLMDWaveList* mfwav; // the ten cues
     TAnnouncement* announcer; // what a screen reader says unasked (window/spoken_game.h)
 
+signals:
+    // Down in a name box put a stored name there.
+    void storedNameTaken(QLineEdit* box);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -280,7 +284,7 @@ private:
     void createBoardPanelControls(); // main_form_layout.cpp
     void bindEvents();              // main_form_events.cpp
     void raceButtonClick(QRadioButton* button); // window/panels.cpp
-    void openStoredNames();                     // main_form_events.cpp
+    void takeStoredName(QLineEdit* box);        // main_form_events.cpp
 
     Platform sys;
     bool shown = false;

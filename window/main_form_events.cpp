@@ -54,7 +54,7 @@ bool leavesForAnotherControl(QEvent* event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-bool opensStoredNames(QEvent* event)
+bool takesAStoredName(QEvent* event)
 {
     const auto* key = static_cast<QKeyEvent*>(event);
     return key->key() == Qt::Key_Down && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
@@ -105,18 +105,18 @@ void TMainForm::bindEvents()
     makeNameBox(P2edit);
     onEvent(P1edit, QEvent::MouseButtonPress, [this](QEvent*) { P1editClick(); });
     onEvent(P2edit, QEvent::MouseButtonPress, [this](QEvent*) { P2editClick(); });
-    // Down in a name box picks that box as a click does and opens the stored
-    // names, so that a name is chosen with the keyboard too.
+    // Down in a name box picks that box as a click in it does, then a stored
+    // name, so that a name is chosen with the keyboard too.
     onEvent(P1edit, QEvent::KeyPress, [this](QEvent* e) {
-        if (opensStoredNames(e)) {
+        if (takesAStoredName(e)) {
             P1editClick();
-            openStoredNames();
+            takeStoredName(P1edit);
         }
     });
     onEvent(P2edit, QEvent::KeyPress, [this](QEvent* e) {
-        if (opensStoredNames(e)) {
+        if (takesAStoredName(e)) {
             P2editClick();
-            openStoredNames();
+            takeStoredName(P2edit);
         }
     });
     onEvent(P1edit, QEvent::FocusOut, [this](QEvent* e) {
@@ -175,10 +175,14 @@ void TMainForm::bindEvents()
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void TMainForm::openStoredNames()
+// The last stored name, as a click on it in the open list would pick it;
+// it moves to the top, so the next Down gives the one stored before it.
+void TMainForm::takeStoredName(QLineEdit* box)
 {
-    Names->setFocus(Qt::OtherFocusReason);
-    Names->showPopup();
+    if (Names->count() == 0)
+        return;
+    NamesClick(Names->count() - 1);
+    emit storedNameTaken(box);
 }
 
 // A control that a shown panel covers is no tab stop while it is covered:

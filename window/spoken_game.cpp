@@ -24,7 +24,7 @@
 
 const char* const kSpokenKeys =
     "Keys: Alt+S starts a race, Alt+R resets it. Alt+1, Alt+3 and Alt+5 choose Player1's fly, "
-    "Alt+2, Alt+4 and Alt+6 Player2's. Down in a name box opens the stored names. "
+    "Alt+2, Alt+4 and Alt+6 Player2's. Down in a name box gives it a stored name. "
     "Alt+C configuration, Alt+B top scores board, Alt+G games played, Alt+H help. "
     "F1 says these keys again.";
 
@@ -149,8 +149,10 @@ void speakTheGame(TMainForm& f)
         say->say(f.respanel->isHidden() ? QStringLiteral("Games played closed.")
                                         : QStringLiteral("Games played: %1. Tab to the list.").arg(f.listgames->count()));
     });
-    after(f.Names, &QComboBox::activated, [&f, say] {
+    auto nameChosen = [&f, say] {
         if (f.pickp1 || f.pickp2)
             say->say(QStringLiteral("%1 is %2's name.").arg(f.Names->itemText(0), f.pickp1 ? "Player1" : "Player2"));
-    });
+    };
+    after(f.Names, &QComboBox::activated, nameChosen);
+    after(&f, &TMainForm::storedNameTaken, nameChosen);
 }

@@ -185,14 +185,16 @@ TEST_F(Accessibility, ValuesAreLabelledByTheirCaptions)
     const std::pair<QWidget*, QWidget*> labelled[] = {
         { form->P1edit, form->GradLabel9 },  { form->P2edit, form->GradLabel10 }, { form->P1flycap, form->GradLabel11 },
         { form->P2flycap, form->GradLabel12 }, { form->addscore, form->ptslabel }, { form->tot2, form->GradLabel7 },
-        { form->racecap, form->GradLabel1 }, { form->ed2, form->Label3 },
+        { form->racecap, form->GradLabel1 },
     };
+    // A counter is named "Fly 2 wins" itself: a label would stand for that name.
+    EXPECT_TRUE(face(form->ed2)->relations(QAccessible::Label).isEmpty());
     for (auto [value, caption] : labelled) {
-        const auto labels = face(value)->relations(QAccessible::Labelled);
+        const auto labels = face(value)->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << value->objectName().toStdString();
         EXPECT_EQ(labels.front().first, face(caption)) << value->objectName().toStdString();
         if (qobject_cast<TGradLabel*>(caption)) {
-            const auto values = face(caption)->relations(QAccessible::Label);
+            const auto values = face(caption)->relations(QAccessible::Labelled);
             ASSERT_EQ(values.size(), 1) << caption->objectName().toStdString();
             EXPECT_EQ(values.front().first, face(value));
         }

@@ -12,7 +12,6 @@
 #include "window/components/picture.h"
 #include "window/components/speed_button.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -168,25 +167,32 @@ TEST_F(Keyboard, AnOkLabelIgnoresOtherKeys)
     EXPECT_TRUE(form->confpan->isVisible());
 }
 
-// Down in a name box opens the stored names for that box; Return in the
-// list puts the highlighted name there, as a click in the box and a click
-// on the name do.
-TEST_F(Keyboard, DownInANameBoxChoosesAStoredNameForIt)
+// Down in a name box takes the last stored name into it, as a click in the
+// box and a click on that name in the open list do; the name moves to the
+// top, so the next Down takes the one before it, and each in turn.
+TEST_F(Keyboard, DownInANameBoxTakesTheStoredNamesInTurn)
 {
-    form->Names->addItem("ANNE");
-    form->Names->addItem("CARL");
-    for (QLineEdit* box : { form->P1edit, form->P2edit }) {
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, Qt::Key_Down);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Names->view()->isVisible(); }, 2000));
-        const int carl = form->Names->findText("CARL");
-        form->Names->view()->setCurrentIndex(form->Names->model()->index(carl, 0));
-        QTest::keyClick(form->Names->view(), Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Names->view()->isVisible(); }, 2000));
-        EXPECT_EQ(box->text(), "CARL") << box->objectName().toStdString();
-        EXPECT_EQ(form->Names->itemText(0), "CARL");
+    form->P2edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->P2edit, Qt::Key_Down);
+    EXPECT_EQ(form->P2edit->text(), "") << "no stored name, nothing taken";
+    for (const char* name : { "ANNE", "BOB", "CARL" })
+        form->Names->addItem(name);
+    QStringList taken;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(form->P2edit, Qt::Key_Down);
+        taken << form->P2edit->text();
     }
-    EXPECT_EQ(form->P1edit->text(), "CARL") << "the other box keeps its name";
+    EXPECT_EQ(taken, QStringList({ "CARL", "BOB", "ANNE", "CARL" }));
+    EXPECT_EQ(form->Names->itemText(0), "CARL");
+    EXPECT_EQ(form->P1edit->text(), "") << "only the box with the focus";
+    EXPECT_TRUE(form->P2edit->hasFocus());
+
+    form->P1edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->P1edit, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(form->P1edit->text(), "") << "Shift+Down selects, as in any edit";
+    QTest::keyClick(form->P1edit, Qt::Key_Down);
+    EXPECT_EQ(form->P1edit->text(), "BOB");
+    EXPECT_EQ(form->P2edit->text(), "CARL");
 }
 
 struct Accelerator {

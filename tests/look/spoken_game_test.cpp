@@ -159,9 +159,13 @@ TEST_F(Spoken, TheKeysAreSaidOnceTheWindowIsOpenAndOnF1)
 TEST_F(Spoken, AStoredNameChosenIsToldWithItsBox)
 {
     form->Names->addItem("CARL");
+    form->Names->addItem("DORA");
     form->P2editClick();
     emit form->Names->activated(form->Names->findText("CARL"));
     EXPECT_EQ(lastSaid(), "CARL is Player2's name.");
+    form->P1edit->setFocus();
+    QTest::keyClick(form->P1edit, Qt::Key_Down);
+    EXPECT_EQ(lastSaid(), "DORA is Player1's name.");
 }
 
 // The control itself: what is said in one turn is heard as one message, and
