@@ -73,7 +73,13 @@ dbus-run-session -- bash -c '
     >/dev/null || { kill "$bus"; echo "SKIP: the accessibility bus did not start: $(cat "$work/bus.log")"; exit 77; }
   "$@" orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
   namespace=$!
-  for _ in $(seq 50); do orca="$(pgrep -P "$namespace" || true)"; [ -n "$orca" ] && break; sleep 0.1; done
+  orca=""
+  for _ in $(seq 50); do
+    orca="$(cat "/proc/$namespace/task/$namespace/children" 2>/dev/null || true)"
+    orca="${orca%% *}"
+    [ -n "$orca" ] && break
+    sleep 0.1
+  done
   for _ in $(seq 100); do [ -s "$work/orca.log" ] && break; sleep 0.2; done
   sleep 2
   if [ -z "$orca" ] || ! kill -0 "$orca" 2>/dev/null || [ ! -s "$work/orca.log" ]; then

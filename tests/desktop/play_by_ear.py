@@ -106,6 +106,7 @@ def play(shown_file):
     keys("alt+c")
     tab_to(app, "push button", "OK")
     keys("space")
+    time.sleep(3)  # a loaded machine's Orca catches up before it is stopped
     shown["races_box_enabled"] = sensitive(app, "text", "Races")
     shown["races_button_enabled"] = sensitive(app, "radio button", "10")
     with open(shown_file, "w", encoding="utf-8") as f:
