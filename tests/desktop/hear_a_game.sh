@@ -40,10 +40,14 @@ trap cleanup EXIT
 # Orca will not start beside another Orca of the same user, and its
 # --replace kills every other one: it runs in a process-id namespace of its
 # own, where it sees no other, and the speech server it starts there ends
-# with it.
+# with it. Root makes one; another user makes it inside a user namespace
+# that keeps the user's id.
 own_pids=(unshare --pid --fork --mount-proc)
-"${own_pids[@]}" true 2>/dev/null ||
-  skip "no process-id namespace can be made here for an Orca of the test's own"
+if ! "${own_pids[@]}" true 2>/dev/null; then
+  own_pids=(unshare --user --map-current-user --pid --fork --mount-proc)
+  "${own_pids[@]}" true 2>/dev/null ||
+    skip "no process-id namespace can be made here for an Orca of the test's own"
+fi
 
 # Speech waits for a sound server; this one plays into a null sink.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
