@@ -8,6 +8,7 @@
 #include "window/components/grad_label.h"
 #include "window/components/new_panel.h"
 #include "window/components/panel.h"
+#include "window/components/radio_button.h"
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape_control.h"
 #include "window/components/vevar_form.h"
@@ -418,6 +419,48 @@ private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
+// A radio button whose group's frame lies beside it: as Qt reads a radio
+// button, with that frame as its label.
+class RadioAccessible final : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + captionRelations(object(), match);
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // The announcements: a notification named by its message, which a screen
 // reader says when it is shown.
 class AnnouncementAccessible final : public QAccessibleWidget {
@@ -497,6 +540,8 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
         return new CaptionAccessible(widget);
     if (className == QLatin1String("TEdit"))
         return new EditAccessible(static_cast<TEdit*>(widget));
+    if (className == QLatin1String("TRadioButton"))
+        return new RadioAccessible(static_cast<TRadioButton*>(widget));
     if (className == QLatin1String("TAnnouncement"))
         return new AnnouncementAccessible(static_cast<TAnnouncement*>(widget));
     if (className == QLatin1String("TScrollingCredits")) {
@@ -553,8 +598,6 @@ void makeAccessible(TMainForm& form)
     form.L2->setAccessibleName(form.L2->toolTip() + QStringLiteral(" beside Player2"));
     form.addthis->setAccessibleName(QStringLiteral("Update"));
     form.Label8->setAccessibleName(QStringLiteral("versus"));
-    for (QRadioButton* speed : { form.flyslow, form.flymedium, form.Flyfast })
-        speed->setAccessibleDescription(form.flyspeed->title());
     for (TGradLabel* ok : { form.oklabel, form.confok })
         ok->setProperty(kPressable, true);
 
@@ -567,6 +610,8 @@ void makeAccessible(TMainForm& form)
     label(form.tot2, form.GradLabel7);
     label(form.winner, form.windisp);
     label(form.racecap, form.GradLabel1);
+    for (QRadioButton* speed : { form.flyslow, form.flymedium, form.Flyfast })
+        label(speed, form.flyspeed);
 
     registerBoard(form);
 }

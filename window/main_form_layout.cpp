@@ -24,6 +24,7 @@
 #include "window/components/panel.h"
 #include "window/components/picture.h"
 #include "window/components/picture_layer.h"
+#include "window/components/radio_button.h"
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape.h"
 #include "window/components/shape_control.h"
@@ -106,9 +107,10 @@ TShape* rule(QWidget* parent, const char* name, int top)
     return shape;
 }
 
+template <typename Button = QRadioButton>
 QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
-    auto* button = place<QRadioButton>(parent, name, geometry);
+    auto* button = place<Button>(parent, name, geometry);
     button->setText(QString::fromLatin1(caption));
     return button;
 }
@@ -350,9 +352,9 @@ void TMainForm::createControls()
     confok->setToolTip("Click to Close");
     flyspeed = groupBox(confpan, "flyspeed", QRect(20, 24, 185, 165), "FlySpeed");
     flyspeed->setFocusPolicy(Qt::NoFocus);
-    flyslow = radio(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
-    flymedium = radio(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
-    Flyfast = radio(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
+    flyslow = radio<TRadioButton>(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
+    flymedium = radio<TRadioButton>(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
+    Flyfast = radio<TRadioButton>(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
     radioGroup(confpan, { flyslow, flymedium, Flyfast });
     flymedium->setChecked(true);
     GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");

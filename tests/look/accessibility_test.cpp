@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Described { "racefix", member(&TMainForm::racefix), QAccessible::EditableText, "Races" },
                       Described { "Label8", member(&TMainForm::Label8), QAccessible::StaticText, "versus" },
                       Described { "announcer", member(&TMainForm::announcer), QAccessible::Notification, "" },
+                      Described { "flymedium", member(&TMainForm::flymedium), QAccessible::RadioButton, "Medium" },
                       Described { "oklabel", member(&TMainForm::oklabel), QAccessible::Button, "OK" },
                       Described { "confok", member(&TMainForm::confok), QAccessible::Button, "OK" },
                       Described { "ed1", member(&TMainForm::ed1), QAccessible::EditableText, "Fly 1 wins" },
@@ -185,7 +187,7 @@ TEST_F(Accessibility, ValuesAreLabelledByTheirCaptions)
     const std::pair<QWidget*, QWidget*> labelled[] = {
         { form->P1edit, form->GradLabel9 },  { form->P2edit, form->GradLabel10 }, { form->P1flycap, form->GradLabel11 },
         { form->P2flycap, form->GradLabel12 }, { form->addscore, form->ptslabel }, { form->tot2, form->GradLabel7 },
-        { form->racecap, form->GradLabel1 },
+        { form->racecap, form->GradLabel1 }, { form->flyslow, form->flyspeed }, { form->Flyfast, form->flyspeed },
     };
     // A counter is named "Fly 2 wins" itself: a label would stand for that name.
     EXPECT_TRUE(face(form->ed2)->relations(QAccessible::Label).isEmpty());
@@ -227,6 +229,22 @@ TEST_F(Accessibility, CoveredControlsAreOutOfTheTree)
     EXPECT_FALSE(children(form->confpan).contains("flymedium")) << "the board covers the configuration";
     EXPECT_FALSE(children(form->confpan).contains("confok"));
     EXPECT_TRUE(children(form->confpan).contains("GroupBox8")) << "the races box still shows below the board";
+}
+
+// The speed buttons lie beside their frame, not in it; they still read as
+// radio buttons of the group the frame names.
+TEST_F(Accessibility, TheSpeedButtonsAreAGroupOfRadioButtons)
+{
+    QAccessibleInterface* slow = face(form->flyslow);
+    EXPECT_TRUE(slow->state().checkable);
+    EXPECT_FALSE(slow->state().checked);
+    EXPECT_TRUE(face(form->flymedium)->state().checked);
+    slow->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form->flyslow->isChecked());
+    EXPECT_TRUE(slow->state().checked);
+    EXPECT_FALSE(face(form->flymedium)->state().checked);
+    EXPECT_EQ(face(form->sounds)->relations(QAccessible::Label).value(0).first, face(form->GroupBox2))
+        << "as Qt reads a button inside its group box";
 }
 
 TEST_F(Accessibility, TheWinCountersAreReadOnlyText)
