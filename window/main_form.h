@@ -46,7 +46,8 @@ enum class Cue;
 //   records/game_record.cpp addthisClick
 //   records/list_files.cpp loadGamesList, loadNamesList, saveGamesList, saveNamesList
 //   records/player_names.cpp P1editClick, P2editClick, P1editExit, P2editExit,
-//                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes
+//                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes,
+//                          takeStoredName
 //   window/panels.cpp      soundClick, confokClick, hfameClick, oklabelClick,
 //                          helpbuttonClick, showresClick, many1Click..many7Click,
 //                          setRacesLocked, moveOkLabelIntoView
@@ -138,6 +139,7 @@ public:
     void loadNamesList();
     void saveGamesList();
     void saveNamesList();
+    void takeStoredName(); // Down in a name box picks the next stored name for it
 
     const Platform& platform() const { return sys; }
 
@@ -271,7 +273,7 @@ public:
 
 signals:
     // Down in a name box put a stored name there.
-    void storedNameTaken(QLineEdit* box);
+    void storedNameTaken();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -284,7 +286,6 @@ private:
     void createBoardPanelControls(); // main_form_layout.cpp
     void bindEvents();              // main_form_events.cpp
     void raceButtonClick(QRadioButton* button); // window/panels.cpp
-    void takeStoredName(QLineEdit* box);        // main_form_events.cpp
 
     Platform sys;
     bool shown = false;

@@ -110,13 +110,13 @@ void TMainForm::bindEvents()
     onEvent(P1edit, QEvent::KeyPress, [this](QEvent* e) {
         if (takesAStoredName(e)) {
             P1editClick();
-            takeStoredName(P1edit);
+            takeStoredName();
         }
     });
     onEvent(P2edit, QEvent::KeyPress, [this](QEvent* e) {
         if (takesAStoredName(e)) {
             P2editClick();
-            takeStoredName(P2edit);
+            takeStoredName();
         }
     });
     onEvent(P1edit, QEvent::FocusOut, [this](QEvent* e) {
@@ -173,16 +173,6 @@ void TMainForm::bindEvents()
     };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-}
-
-// The last stored name, as a click on it in the open list would pick it;
-// it moves to the top, so the next Down gives the one stored before it.
-void TMainForm::takeStoredName(QLineEdit* box)
-{
-    if (Names->count() == 0)
-        return;
-    NamesClick(Names->count() - 1);
-    emit storedNameTaken(box);
 }
 
 // A control that a shown panel covers is no tab stop while it is covered:
