@@ -12,6 +12,7 @@
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape_control.h"
 #include "window/components/vevar_form.h"
+#include "window/focus_told_first.h"
 #include "window/main_form.h"
 
 #include <QAccessibleWidget>
@@ -578,6 +579,7 @@ void registerBoard(TMainForm& form)
 void installGameAccessible()
 {
     QAccessible::installFactory(gameAccessible);
+    tellFocusBeforeCaret();
 }
 Q_COREAPP_STARTUP_FUNCTION(installGameAccessible)
 

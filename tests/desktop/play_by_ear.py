@@ -136,6 +136,9 @@ def check(log_file, shown_file):
     heard(f"the winner {winner} and both points {p1} and {p2}",
           lambda s: f"Fly {winner} wins." in s and f"ANNE on fly 1: {p1} points." in s
           and f"BOB on fly 2: {p2} points." in s and f"Race {shown['race']} of 10." in s)
+    first_tab = next((i for i, s in enumerate(said) if s.strip() == "tab"), len(said))
+    if not any(s.startswith("Player1 Name text") for s in said[first_tab + 1:first_tab + 2]):
+        faults.append("Tab into the empty name box was not said by the box's name")
     heard("the whole name ANNE", lambda s: s.strip() == "ANNE")
     counter_named = [i for i, s in enumerate(said) if s.startswith(f"Fly {winner} wins read only")]
     value = shown["counter"]
