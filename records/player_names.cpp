@@ -86,6 +86,17 @@ void TMainForm::NamesClick(int index)
     Names->setCurrentIndex(0);
 }
 
+// Down in a name box: the last stored name, as a click on it in the open
+// list would pick it; it moves to the top, so the next Down gives the one
+// stored before it.
+void TMainForm::takeStoredName()
+{
+    if (Names->count() == 0)
+        return;
+    NamesClick(Names->count() - 1);
+    emit storedNameTaken();
+}
+
 // Delete removes the selected stored name (in the open list, the one
 // highlighted); the edit part keeps its text and still gets the key.
 void TMainForm::NamesKeyDown(int key)

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool xclip openbox x11-xkb-utils pulseaudio pulseaudio-utils
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng
   desktop-file-utils appstream groff-base
 )
 install_missing_packages "${packages[@]}"

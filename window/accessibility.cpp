@@ -1,15 +1,25 @@
 #include "window/accessibility.h"
 
 #include "window/components/align_edit.h"
+#include "window/components/announcement.h"
+#include "window/components/color_button.h"
+#include "window/components/edit.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
+#include "window/components/new_panel.h"
 #include "window/components/panel.h"
+#include "window/components/radio_button.h"
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape_control.h"
+#include "window/components/vevar_form.h"
+#include "window/focus_told_first.h"
 #include "window/main_form.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QHash>
 #include <QPointer>
 #include <array>
@@ -60,6 +70,51 @@ std::pair<Board*, int> boardLineOf(const QObject* label)
 QAccessibleInterface* accessibleOf(QObject* object)
 {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// --- Labels and what they label -------------------------------------------
+//
+// The window shows a caption beside each value ("Player1" beside the points,
+// "Fly No:" beside the chosen fly): the two are told to a screen reader as
+// label and labelled.
+
+QHash<const QObject*, QPointer<QWidget>>& labelsOfValues()
+{
+    static QHash<const QObject*, QPointer<QWidget>> labels;
+    return labels;
+}
+
+void label(QWidget* value, QWidget* caption)
+{
+    labelsOfValues().insert(value, caption);
+}
+
+using Relations = QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>;
+
+Relations captionRelations(const QObject* object, QAccessible::Relation match)
+{
+    Relations found;
+    const auto& labels = labelsOfValues();
+    // Qt's pairs read from the other object: (caption, Label) is "the
+    // caption labels this", (value, Labelled) "the value is labelled by this".
+    if (match & QAccessible::Label)
+        if (QWidget* caption = labels.value(object))
+            found.append({ accessibleOf(caption), QAccessible::Label });
+    if (match & QAccessible::Labelled)
+        for (auto it = labels.begin(); it != labels.end(); ++it)
+            if (it.value() == object)
+                found.append({ accessibleOf(const_cast<QObject*>(it.key())), QAccessible::Labelled });
+    return found;
+}
+
+// A text interface gives its attributes in runs; the game's texts have one
+// style each, so one run covers the whole text. (An empty run makes a
+// screen reader drop the last character, or the whole value.)
+QString wholeTextRun(int characterCount, int* startOffset, int* endOffset)
+{
+    *startOffset = 0;
+    *endOffset = characterCount;
+    return {};
 }
 
 // Common to the list and its rows: an interface without a widget, whose
@@ -190,6 +245,10 @@ public:
             return boardList(*board)->child(line);
         return QAccessibleWidget::parent();
     }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + captionRelations(object(), match);
+    }
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
@@ -212,7 +271,7 @@ private:
     }
 };
 
-// The counters and the help box: text that can be read, not edited.
+// The help box: text that can be read, not edited.
 class ReadOnlyTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ReadOnlyTextAccessible(QWidget* widget, QAccessible::Role role, std::function<QString()> content)
@@ -254,14 +313,181 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        return wholeTextRun(characterCount(), startOffset, endOffset);
     }
 
 private:
     std::function<QString()> content;
+};
+
+// The one-line edits: the name boxes, the races box and the counters, with
+// their text read whole, and the label that names each.
+class EditAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = edit()->isReadOnly();
+        s.editable = !edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value && !edit()->isReadOnly())
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + captionRelations(object(), match);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = *startOffset + edit()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    // Where a character stands on the screen, from the font's advances.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = edit()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const QRect contents = edit()->contentsRect();
+        const int textWidth = metrics.horizontalAdvance(text);
+        const int left = edit()->alignment() & Qt::AlignHCenter ? contents.center().x() - textWidth / 2 : contents.left();
+        const QRect local(left + metrics.horizontalAdvance(text.left(offset)), contents.top(),
+                          metrics.horizontalAdvance(text.at(offset)), contents.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { edit()->setCursorPosition(endIndex); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        return wholeTextRun(characterCount(), startOffset, endOffset);
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        edit()->setSelection(startOffset, endOffset - startOffset);
+        edit()->insert(text);
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A radio button whose group's frame lies beside it: as Qt reads a radio
+// button, with that frame as its label.
+class RadioAccessible final : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + captionRelations(object(), match);
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// The announcements: a notification named by its message, which a screen
+// reader says when it is shown.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(TAnnouncement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<TAnnouncement*>(widget())->message() : QString();
+    }
+};
+
+// The window: a frame named by the game, its caption line as description.
+class FrameAccessible final : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QCoreApplication::applicationName();
+        if (t == QAccessible::Description)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // A panel; on the board panel the list of board lines stands where the
@@ -292,7 +518,7 @@ private:
         bool listPlaced = false;
         for (QObject* o : object()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (!w || w->isWindow())
+            if (!w || w->isWindow() || isCoveredByPanel(w))
                 continue;
             if (board && boardLineOf(w).first) {
                 if (!std::exchange(listPlaced, true))
@@ -305,14 +531,6 @@ private:
     }
 };
 
-QString helpContent(const TScrollingCredits& box)
-{
-    QStringList shown;
-    for (const QString& line : box.lines())
-        shown << styledCreditLine(line, box.font()).text;
-    return shown.join('\n');
-}
-
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -321,18 +539,20 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
     if (className == QLatin1String("TGradLabel") || className == QLatin1String("TLMDGraphicLabel")
         || className == QLatin1String("TLMDShapeControl"))
         return new CaptionAccessible(widget);
-    if (className == QLatin1String("TAlignEdit")) {
-        auto* edit = static_cast<TAlignEdit*>(widget);
-        return new ReadOnlyTextAccessible(widget, QAccessible::EditableText, [edit] { return edit->text(); });
-    }
+    if (className == QLatin1String("TEdit"))
+        return new EditAccessible(static_cast<TEdit*>(widget));
+    if (className == QLatin1String("TRadioButton"))
+        return new RadioAccessible(static_cast<TRadioButton*>(widget));
+    if (className == QLatin1String("TAnnouncement"))
+        return new AnnouncementAccessible(static_cast<TAnnouncement*>(widget));
     if (className == QLatin1String("TScrollingCredits")) {
         auto* box = static_cast<TScrollingCredits*>(widget);
-        return new ReadOnlyTextAccessible(widget, QAccessible::StaticText, [box] { return helpContent(*box); });
+        return new ReadOnlyTextAccessible(widget, QAccessible::StaticText, [box] { return box->shownText(); });
     }
     if (className == QLatin1String("TPanel"))
         return new PanelAccessible(widget);
     if (className == QLatin1String("TVevarForm"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new FrameAccessible(widget);
     return nullptr;
 }
 
@@ -359,6 +579,7 @@ void registerBoard(TMainForm& form)
 void installGameAccessible()
 {
     QAccessible::installFactory(gameAccessible);
+    tellFocusBeforeCaret();
 }
 Q_COREAPP_STARTUP_FUNCTION(installGameAccessible)
 
@@ -373,10 +594,26 @@ void makeAccessible(TMainForm& form)
         counters[fly - 1]->setAccessibleName(QStringLiteral("Fly %1 wins").arg(fly));
     form.helper->setAccessibleName(QStringLiteral("Help"));
     form.listgames->setAccessibleName(QStringLiteral("Games Played"));
-    // The arrows' captions are a lone "S": their hint says what they do.
-    for (TLMDShapeControl* arrow : { form.L1, form.L2 })
-        arrow->setAccessibleName(arrow->toolTip());
+    // The arrows' captions are a lone "S": their hint says what they do, and
+    // which box each stands beside tells them apart.
+    form.L1->setAccessibleName(form.L1->toolTip() + QStringLiteral(" beside Player1"));
+    form.L2->setAccessibleName(form.L2->toolTip() + QStringLiteral(" beside Player2"));
+    form.addthis->setAccessibleName(QStringLiteral("Update"));
+    form.Label8->setAccessibleName(QStringLiteral("versus"));
     for (TGradLabel* ok : { form.oklabel, form.confok })
         ok->setProperty(kPressable, true);
+
+    // Each player's name, fly and points, each with the caption beside it.
+    label(form.P1edit, form.GradLabel9);
+    label(form.P2edit, form.GradLabel10);
+    label(form.P1flycap, form.GradLabel11);
+    label(form.P2flycap, form.GradLabel12);
+    label(form.addscore, form.ptslabel);
+    label(form.tot2, form.GradLabel7);
+    label(form.winner, form.windisp);
+    label(form.racecap, form.GradLabel1);
+    for (QRadioButton* speed : { form.flyslow, form.flymedium, form.Flyfast })
+        label(speed, form.flyspeed);
+
     registerBoard(form);
 }

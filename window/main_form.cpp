@@ -5,6 +5,7 @@
 #include "window/accessibility.h"
 #include "window/components/games_list.h"
 #include "window/game_style.h"
+#include "window/spoken_game.h"
 
 #include <QTimer>
 
@@ -16,6 +17,7 @@ TMainForm::TMainForm(const Platform& platform)
     createControls();
     makeAccessible(*this);
     bindEvents();
+    speakTheGame(*this);
     runGuarded(sys.dialogs, [this] { FormCreate(); });
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QRadioButton;
 class GameTimer;
 class TAlignEdit;
+class TAnnouncement;
 class TColorButton;
 class TGamesList;
 class TGradLabel;
@@ -45,7 +46,8 @@ enum class Cue;
 //   records/game_record.cpp addthisClick
 //   records/list_files.cpp loadGamesList, loadNamesList, saveGamesList, saveNamesList
 //   records/player_names.cpp P1editClick, P2editClick, P1editExit, P2editExit,
-//                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes
+//                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes,
+//                          takeStoredName
 //   window/panels.cpp      soundClick, confokClick, hfameClick, oklabelClick,
 //                          helpbuttonClick, showresClick, many1Click..many7Click,
 //                          setRacesLocked, moveOkLabelIntoView
@@ -137,6 +139,7 @@ public:
     void loadNamesList();
     void saveGamesList();
     void saveNamesList();
+    void takeStoredName(); // Down in a name box picks the next stored name for it
 
     const Platform& platform() const { return sys; }
 
@@ -266,10 +269,17 @@ public:
     GameTimer* Timer1;
     GameTimer* timespider;
     TLMDWaveList* mfwav; // the ten cues
+    TAnnouncement* announcer; // what a screen reader says unasked (window/spoken_game.h)
+
+signals:
+    // Down in a name box put a stored name there.
+    void storedNameTaken();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Tab passes over the controls that a panel covers (main_form_events.cpp).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();          // main_form_layout.cpp

@@ -11,6 +11,7 @@
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
+#include "window/components/panel.h"
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
 
@@ -51,6 +52,12 @@ bool leavesForAnotherControl(QEvent* event)
 {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool takesAStoredName(QEvent* event)
+{
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Down && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 } // namespace
@@ -98,6 +105,20 @@ void TMainForm::bindEvents()
     makeNameBox(P2edit);
     onEvent(P1edit, QEvent::MouseButtonPress, [this](QEvent*) { P1editClick(); });
     onEvent(P2edit, QEvent::MouseButtonPress, [this](QEvent*) { P2editClick(); });
+    // Down in a name box picks that box as a click in it does, then a stored
+    // name, so that a name is chosen with the keyboard too.
+    onEvent(P1edit, QEvent::KeyPress, [this](QEvent* e) {
+        if (takesAStoredName(e)) {
+            P1editClick();
+            takeStoredName();
+        }
+    });
+    onEvent(P2edit, QEvent::KeyPress, [this](QEvent* e) {
+        if (takesAStoredName(e)) {
+            P2editClick();
+            takeStoredName();
+        }
+    });
     onEvent(P1edit, QEvent::FocusOut, [this](QEvent* e) {
         if (leavesForAnotherControl(e))
             P1editExit();
@@ -140,12 +161,32 @@ void TMainForm::bindEvents()
     for (QButtonGroup* group : client()->findChildren<QButtonGroup*>())
         tabStopOnSelected(group);
 
+    // Each OK label is a tab stop after its panel's controls, pressed with
+    // Space or Return.
+    for (TGradLabel* ok : { confok, oklabel })
+        ok->setFocusPolicy(Qt::StrongFocus);
     const QList<QWidget*> tabOrder {
         ed1, ed2, ed3, ed4, ed5, ed6, Names,
         flyslow, flymedium, Flyfast, spiderbox, sounds, RadioButton1, playcomp, racefix,
-        many1, many2, many3, many4, many5, many6, many7,
-        addthis, P1edit, P2edit, R3, R1, R5, R2, R4, R6, listgames,
+        many1, many2, many3, many4, many5, many6, many7, confok,
+        addthis, oklabel, P1edit, P2edit, R3, R1, R5, R2, R4, R6, listgames,
     };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// A control that a shown panel covers is no tab stop while it is covered:
+// its focus policy is set aside while Tab looks for the next stop.
+bool TMainForm::focusNextPrevChild(bool next)
+{
+    QList<std::pair<QWidget*, Qt::FocusPolicy>> passedOver;
+    for (QWidget* w : client()->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && isCoveredByPanel(w)) {
+            passedOver.append({ w, w->focusPolicy() });
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    const bool moved = TVevarForm::focusNextPrevChild(next);
+    for (auto [w, policy] : passedOver)
+        w->setFocusPolicy(policy);
+    return moved;
 }

@@ -13,7 +13,9 @@
 #include "window/game_pictures.h"
 #include "window/help_text.h"
 #include "window/components/align_edit.h"
+#include "window/components/announcement.h"
 #include "window/components/color_button.h"
+#include "window/components/edit.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
@@ -22,6 +24,7 @@
 #include "window/components/panel.h"
 #include "window/components/picture.h"
 #include "window/components/picture_layer.h"
+#include "window/components/radio_button.h"
 #include "window/components/scrolling_credits.h"
 #include "window/components/shape.h"
 #include "window/components/shape_control.h"
@@ -106,9 +109,10 @@ TShape* rule(QWidget* parent, const char* name, int top)
     return shape;
 }
 
+template <typename Button = QRadioButton>
 QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
-    auto* button = place<QRadioButton>(parent, name, geometry);
+    auto* button = place<Button>(parent, name, geometry);
     button->setText(QString::fromLatin1(caption));
     return button;
 }
@@ -178,7 +182,7 @@ TAlignEdit* counterBox(QWidget* parent, const char* name, int left)
 
 QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint)
 {
-    auto* edit = place<QLineEdit>(parent, name, QRect(left, 6, 129, 30));
+    auto* edit = place<TEdit>(parent, name, QRect(left, 6, 129, 30));
     edit->setFont(gameFont(Face::ArialBlack, 15));
     edit->setToolTip(hintText(hint));
     QPalette pal = edit->palette();
@@ -365,9 +369,9 @@ void TMainForm::createControls()
     confok->setToolTip("Click to Close");
     flyspeed = groupBox(confpan, "flyspeed", QRect(20, 24, 185, 165), "FlySpeed");
     flyspeed->setFocusPolicy(Qt::NoFocus);
-    flyslow = radio(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
-    flymedium = radio(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
-    Flyfast = radio(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
+    flyslow = radio<TRadioButton>(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
+    flymedium = radio<TRadioButton>(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
+    Flyfast = radio<TRadioButton>(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
     radioGroup(confpan, { flyslow, flymedium, Flyfast });
     flymedium->setChecked(true);
     GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");
@@ -381,7 +385,7 @@ void TMainForm::createControls()
     playcomp = place<QCheckBox>(GroupBox7, "playcomp", QRect(16, 72, 97, 25));
     playcomp->setText("Play");
     GroupBox8 = groupBox(confpan, "GroupBox8", QRect(216, 204, 185, 303), "Races");
-    racefix = place<QLineEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
+    racefix = place<TEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
     racefix->setReadOnly(true);
     const char* raceNames[] = { "many1", "many2", "many3", "many4", "many5", "many6", "many7" };
     const char* raceCaptions[] = { "10", "20", "30", "40", "50", "75", "100" };
@@ -400,6 +404,8 @@ void TMainForm::createControls()
     Timer1->setObjectName("Timer1");
     timespider = new GameTimer(5, this);
     timespider->setObjectName("timespider");
+    announcer = new TAnnouncement(form);
+    announcer->setObjectName("announcer");
     mfwav = new TLMDWaveList(this);
     mfwav->setObjectName("mfwav");
     for (const SoundCue& cue : soundCues())

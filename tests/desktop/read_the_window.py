@@ -8,32 +8,14 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
+from atspi_window import everything, find_app, named
+
 faults = []
 
 
 def check(ok, what):
     if not ok:
         faults.append(what)
-
-
-def find_app(name):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        GLib.usleep(100000)
-    sys.exit(f"FAIL: no application {name!r} on the accessibility bus")
-
-
-def everything(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from everything(child)
-
-
-def named(nodes, role, name):
-    return [n for n in nodes if n.getRoleName() == role and n.name == name]
 
 
 def one(nodes, role, name):
@@ -49,6 +31,8 @@ def states(node):
 app = find_app("Tollivane")
 frame = app[0]
 check(frame.getRoleName() == "frame", f"the window's role is {frame.getRoleName()!r}, not frame")
+check(frame.name == "Tollivane", f"the window is named {frame.name!r}, not Tollivane")
+check(frame.description.startswith("Top Score is "), f"the window's description is {frame.description!r}")
 nodes = list(everything(app))
 
 # The top bar's labels, the name bar's boxes, the arrows, the counters.
@@ -57,12 +41,11 @@ for caption in ("The Winner is :", "Player1", "Player2", "Race:", "V", "Fly No:"
 for name in ("Player1 Name", "Player2 Name"):
     box = named(nodes, "text", name)
     check(len(box) == 1, f"no name box {name!r}")
-for arrow in named(nodes, "push button", "Swap Names") or [None]:
-    check(arrow is not None, "no swap arrow button")
+for side in ("Player1", "Player2"):
+    arrow = one(nodes, "push button", f"Swap Names beside {side}")
     if arrow is not None:
         action = arrow.queryAction()
         check("Press" in [action.getName(i) for i in range(action.nActions)], "a swap arrow cannot be pressed")
-check(len(named(nodes, "push button", "Swap Names")) == 2, "not two swap arrows")
 check(len(named(nodes, "push button", "OK")) == 2, "not two OK buttons")
 for fly in range(1, 7):
     counter = one(nodes, "text", f"Fly {fly} wins")

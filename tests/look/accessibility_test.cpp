@@ -3,6 +3,9 @@
 #include "common/shown_window.h"
 
 #include "window/components/align_edit.h"
+#include "window/components/announcement.h"
+#include "window/components/color_button.h"
+#include "window/components/new_panel.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
@@ -12,6 +15,9 @@
 #include "window/components/speed_button.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <functional>
@@ -36,7 +42,7 @@ struct Described {
     const char* name;
     std::function<QWidget*(TMainForm&)> widget;
     QAccessible::Role role;
-    const char* accessibleName; // null: the window's title
+    const char* accessibleName;
 };
 
 template <typename W>
@@ -53,7 +59,7 @@ TEST_P(Roles, AreWhatTheControlsAre)
     QAccessibleInterface* f = face(d.widget(*form));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->role(), d.role);
-    EXPECT_EQ(f->text(QAccessible::Name), d.accessibleName ? QString::fromLatin1(d.accessibleName) : form->windowTitle());
+    EXPECT_EQ(f->text(QAccessible::Name), QString::fromLatin1(d.accessibleName));
     const bool pressable = d.role == QAccessible::Button;
     ASSERT_EQ(f->actionInterface() && f->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
               pressable);
@@ -61,7 +67,7 @@ TEST_P(Roles, AreWhatTheControlsAre)
 
 INSTANTIATE_TEST_SUITE_P(
     Window, Roles,
-    ::testing::Values(Described { "MainForm", [](TMainForm& f) -> QWidget* { return &f; }, QAccessible::Window, nullptr },
+    ::testing::Values(Described { "MainForm", [](TMainForm& f) -> QWidget* { return &f; }, QAccessible::Window, "Tollivane" },
                       Described { "winner", member(&TMainForm::winner), QAccessible::StaticText, "" },
                       Described { "addscore", member(&TMainForm::addscore), QAccessible::StaticText, "10000" },
                       Described { "tot2", member(&TMainForm::tot2), QAccessible::StaticText, "10000" },
@@ -71,8 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Described { "grand", member(&TMainForm::grand), QAccessible::StaticText, "Tollivane" },
                       Described { "P1edit", member(&TMainForm::P1edit), QAccessible::EditableText, "Player1 Name" },
                       Described { "P2edit", member(&TMainForm::P2edit), QAccessible::EditableText, "Player2 Name" },
-                      Described { "L1", member(&TMainForm::L1), QAccessible::Button, "Swap Names" },
-                      Described { "L2", member(&TMainForm::L2), QAccessible::Button, "Swap Names" },
+                      Described { "L1", member(&TMainForm::L1), QAccessible::Button, "Swap Names beside Player1" },
+                      Described { "L2", member(&TMainForm::L2), QAccessible::Button, "Swap Names beside Player2" },
+                      Described { "addthis", member(&TMainForm::addthis), QAccessible::Button, "Update" },
+                      Described { "racefix", member(&TMainForm::racefix), QAccessible::EditableText, "Races" },
+                      Described { "Label8", member(&TMainForm::Label8), QAccessible::StaticText, "versus" },
+                      Described { "announcer", member(&TMainForm::announcer), QAccessible::Notification, "" },
+                      Described { "flymedium", member(&TMainForm::flymedium), QAccessible::RadioButton, "Medium" },
                       Described { "oklabel", member(&TMainForm::oklabel), QAccessible::Button, "OK" },
                       Described { "confok", member(&TMainForm::confok), QAccessible::Button, "OK" },
                       Described { "ed1", member(&TMainForm::ed1), QAccessible::EditableText, "Fly 1 wins" },
@@ -102,6 +113,138 @@ TEST_F(Accessibility, ARaceIsReadFromTheTopBar)
     for (TGradLabel* label : { form->winner, form->racecap, form->howmany, form->addscore, form->tot2 })
         EXPECT_EQ(accessibleName(label), label->caption()) << label->objectName().toStdString();
     EXPECT_EQ(accessibleName(form->howmany), "of 10");
+}
+
+TEST_F(Accessibility, TheWindowIsNamedByTheGameAndDescribedByItsCaption)
+{
+    EXPECT_EQ(face(form.get())->text(QAccessible::Description), form->windowTitle());
+    form->setCaption("Top Score is 12000 by ANNE - Spider is Awake!");
+    EXPECT_EQ(face(form.get())->text(QAccessible::Name), "Tollivane");
+    EXPECT_EQ(face(form.get())->text(QAccessible::Description), "Top Score is 12000 by ANNE - Spider is Awake!");
+    EXPECT_EQ(form->windowTitle(), "Top Score is 12000 by ANNE - Spider is Awake!");
+}
+
+// A screen reader reads a line up to the end of the attribute run it is
+// given: each one-line text is one run, whatever offset is asked for.
+struct WholeText {
+    const char* name;
+    std::function<QWidget*(TMainForm&)> widget;
+    const char* text;
+};
+
+class TextRuns : public Accessibility, public ::testing::WithParamInterface<WholeText> {};
+
+TEST_P(TextRuns, CoverTheWholeText)
+{
+    QWidget* widget = GetParam().widget(*form);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(GetParam().text);
+    QAccessibleTextInterface* text = face(widget)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    if (qobject_cast<QLineEdit*>(widget)) {
+        EXPECT_EQ(face(widget)->text(QAccessible::Value), GetParam().text);
+        EXPECT_EQ(text->text(0, count), GetParam().text);
+    }
+    for (int offset : { 0, count / 2, count - 1, count }) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << "offset " << offset;
+        EXPECT_EQ(end, count) << "offset " << offset;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, TextRuns,
+    ::testing::Values(WholeText { "P1edit", member(&TMainForm::P1edit), "ANNE" },
+                      WholeText { "P2edit", member(&TMainForm::P2edit), "BOB" },
+                      WholeText { "racefix", member(&TMainForm::racefix), "10" },
+                      WholeText { "ed4", member(&TMainForm::ed4), "12" },
+                      WholeText { "helper", member(&TMainForm::helper), "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Accessibility, ANameBoxIsEditedAsTypingWould)
+{
+    form->P1edit->setText("ANNE");
+    QAccessibleInterface* f = face(form->P1edit);
+    EXPECT_TRUE(f->state().editable);
+    EXPECT_FALSE(f->state().readOnly);
+    ASSERT_NE(f->editableTextInterface(), nullptr);
+    f->editableTextInterface()->replaceText(1, 3, "li");
+    EXPECT_EQ(form->P1edit->text(), "ALIE") << "the name box capitalises what it is given";
+    f->editableTextInterface()->deleteText(3, 4);
+    EXPECT_EQ(form->P1edit->text(), "ALI");
+    f->textInterface()->setSelection(0, 0, 2);
+    int start = -1, end = -1;
+    f->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    EXPECT_EQ(face(form->racefix)->editableTextInterface(), nullptr) << "the races box is read-only";
+}
+
+// Each value is labelled by the caption beside it, and the caption labels it.
+TEST_F(Accessibility, ValuesAreLabelledByTheirCaptions)
+{
+    const std::pair<QWidget*, QWidget*> labelled[] = {
+        { form->P1edit, form->GradLabel9 },  { form->P2edit, form->GradLabel10 }, { form->P1flycap, form->GradLabel11 },
+        { form->P2flycap, form->GradLabel12 }, { form->addscore, form->ptslabel }, { form->tot2, form->GradLabel7 },
+        { form->racecap, form->GradLabel1 }, { form->flyslow, form->flyspeed }, { form->Flyfast, form->flyspeed },
+    };
+    // A counter is named "Fly 2 wins" itself: a label would stand for that name.
+    EXPECT_TRUE(face(form->ed2)->relations(QAccessible::Label).isEmpty());
+    for (auto [value, caption] : labelled) {
+        const auto labels = face(value)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << value->objectName().toStdString();
+        EXPECT_EQ(labels.front().first, face(caption)) << value->objectName().toStdString();
+        if (qobject_cast<TGradLabel*>(caption)) {
+            const auto values = face(caption)->relations(QAccessible::Labelled);
+            ASSERT_EQ(values.size(), 1) << caption->objectName().toStdString();
+            EXPECT_EQ(values.front().first, face(value));
+        }
+    }
+}
+
+// A control that a shown panel covers is left out of what a screen reader
+// walks; uncovered, it is back.
+TEST_F(Accessibility, CoveredControlsAreOutOfTheTree)
+{
+    auto children = [this](QWidget* panel) {
+        QStringList names;
+        QAccessibleInterface* f = face(panel);
+        for (int i = 0; i < f->childCount(); ++i)
+            names << (f->child(i)->object() ? f->child(i)->object()->objectName() : QStringLiteral("<list>"));
+        return names;
+    };
+    EXPECT_TRUE(children(form->NewPanel1).contains("GroupBox5"));
+    form->showresClick();
+    EXPECT_FALSE(children(form->NewPanel1).contains("GroupBox5")) << "the games panel covers the flies";
+    EXPECT_FALSE(children(form->NewPanel1).contains("GroupBox6"));
+    form->showresClick();
+    EXPECT_TRUE(children(form->NewPanel1).contains("GroupBox6"));
+
+    form->soundClick();
+    EXPECT_TRUE(children(form->confpan).contains("flymedium"));
+    EXPECT_TRUE(children(form->confpan).contains("confok"));
+    form->hfame->setEnabled(true);
+    form->hfameClick();
+    EXPECT_FALSE(children(form->confpan).contains("flymedium")) << "the board covers the configuration";
+    EXPECT_FALSE(children(form->confpan).contains("confok"));
+    EXPECT_TRUE(children(form->confpan).contains("GroupBox8")) << "the races box still shows below the board";
+}
+
+// The speed buttons lie beside their frame, not in it; they still read as
+// radio buttons of the group the frame names.
+TEST_F(Accessibility, TheSpeedButtonsAreAGroupOfRadioButtons)
+{
+    QAccessibleInterface* slow = face(form->flyslow);
+    EXPECT_TRUE(slow->state().checkable);
+    EXPECT_FALSE(slow->state().checked);
+    EXPECT_TRUE(face(form->flymedium)->state().checked);
+    slow->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form->flyslow->isChecked());
+    EXPECT_TRUE(slow->state().checked);
+    EXPECT_FALSE(face(form->flymedium)->state().checked);
+    EXPECT_EQ(face(form->sounds)->relations(QAccessible::Label).value(0).first, face(form->GroupBox2))
+        << "as Qt reads a button inside its group box";
 }
 
 TEST_F(Accessibility, TheWinCountersAreReadOnlyText)

@@ -6,6 +6,7 @@
 
 #include "platform/game_timer.h"
 #include "window/components/align_edit.h"
+#include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/panel.h"
 #include "window/components/picture.h"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TabCase { "NoPanel", [](TMainForm&) {}, kCounters + kNamesAndFlies },
         TabCase { "Configuration", [](TMainForm& f) { f.soundClick(); },
-                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1" }
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1", "confok" }
                       + kNamesAndFlies },
         TabCase { "ConfigurationWithOtherChoices",
                   [](TMainForm& f) {
@@ -99,26 +100,100 @@ INSTANTIATE_TEST_SUITE_P(
                       f.R4->setChecked(true);
                   },
                   kCounters + QStringList { "Flyfast", "spiderbox", "RadioButton1", "playcomp", "racefix", "many6",
-                                            "P1edit", "P2edit", "R5", "R4" } },
+                                            "confok", "P1edit", "P2edit", "R5", "R4" } },
         TabCase { "ConfigurationLocked",
                   [](TMainForm& f) {
                       f.soundClick();
                       f.confokClick();
                       f.soundClick();
                   },
-                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp" } + kNamesAndFlies },
-        TabCase { "Board", [](TMainForm& f) { f.hfameClick(); }, kCounters + QStringList { "addthis" } + kNamesAndFlies },
+                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "confok" } + kNamesAndFlies },
+        TabCase { "Board", [](TMainForm& f) { f.hfameClick(); },
+                  kCounters + QStringList { "addthis", "oklabel" } + kNamesAndFlies },
+        // The board covers the configuration's controls: Tab passes over them.
         TabCase { "BoardOverConfiguration",
                   [](TMainForm& f) {
                       f.soundClick();
                       f.hfameClick();
                   },
-                  kCounters + QStringList { "flymedium", "spiderbox", "sounds", "playcomp", "racefix", "many1", "addthis" }
-                      + kNamesAndFlies },
-        TabCase { "Help", [](TMainForm& f) { f.helpbuttonClick(); }, kCounters + kNamesAndFlies },
+                  kCounters + QStringList { "addthis", "oklabel" } + kNamesAndFlies },
+        TabCase { "Help", [](TMainForm& f) { f.helpbuttonClick(); }, kCounters + QStringList { "oklabel" } + kNamesAndFlies },
+        // The games panel covers the fly-choice box.
         TabCase { "Games", [](TMainForm& f) { f.showresClick(); },
-                  kCounters + kNamesAndFlies + QStringList { "listgames" } }),
+                  kCounters + QStringList { "P1edit", "P2edit", "listgames" } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, ShiftTabAlsoPassesOverWhatTheGamesPanelCovers)
+{
+    form->showresClick();
+    form->listgames->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->listgames, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form->P2edit);
+    form->R2->setFocus(Qt::OtherFocusReason); // a fly chosen by its accelerator while covered
+    QTest::keyClick(form->R2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->listgames);
+    EXPECT_EQ(form->R2->focusPolicy(), Qt::StrongFocus) << "the chosen fly is a tab stop again once uncovered";
+    EXPECT_EQ(form->R4->focusPolicy(), Qt::ClickFocus);
+}
+
+// Each OK label takes the focus and is pressed with Space or Return.
+class OkLabelKey : public Keyboard, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(OkLabelKey, PressesTheFocusedOkLabel)
+{
+    form->soundClick();
+    form->confok->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->confok->hasFocus());
+    QTest::keyClick(form->confok, GetParam());
+    EXPECT_TRUE(form->confpan->isHidden());
+    EXPECT_FALSE(form->racefix->isEnabled()) << "the races are locked";
+
+    form->hfame->setEnabled(true);
+    form->hfameClick();
+    form->oklabel->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->oklabel->hasFocus());
+    QTest::keyClick(form->oklabel, GetParam());
+    EXPECT_TRUE(form->toptotals->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OkLabelKey, ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+TEST_F(Keyboard, AnOkLabelIgnoresOtherKeys)
+{
+    form->soundClick();
+    form->confok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->confok, Qt::Key_A);
+    QTest::keyClick(form->confok, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(form->confpan->isVisible());
+}
+
+// Down in a name box takes the last stored name into it, as a click in the
+// box and a click on that name in the open list do; the name moves to the
+// top, so the next Down takes the one before it, and each in turn.
+TEST_F(Keyboard, DownInANameBoxTakesTheStoredNamesInTurn)
+{
+    form->P2edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->P2edit, Qt::Key_Down);
+    EXPECT_EQ(form->P2edit->text(), "") << "no stored name, nothing taken";
+    for (const char* name : { "ANNE", "BOB", "CARL" })
+        form->Names->addItem(name);
+    QStringList taken;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(form->P2edit, Qt::Key_Down);
+        taken << form->P2edit->text();
+    }
+    EXPECT_EQ(taken, QStringList({ "CARL", "BOB", "ANNE", "CARL" }));
+    EXPECT_EQ(form->Names->itemText(0), "CARL");
+    EXPECT_EQ(form->P1edit->text(), "") << "only the box with the focus";
+    EXPECT_TRUE(form->P2edit->hasFocus());
+
+    form->P1edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->P1edit, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(form->P1edit->text(), "") << "Shift+Down selects, as in any edit";
+    QTest::keyClick(form->P1edit, Qt::Key_Down);
+    EXPECT_EQ(form->P1edit->text(), "BOB");
+    EXPECT_EQ(form->P2edit->text(), "CARL");
+}
 
 struct Accelerator {
     Qt::Key key;

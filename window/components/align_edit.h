@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLineEdit>
+#include "window/components/edit.h"
 
 // A one-line edit that shows its text centred.
-class TAlignEdit : public QLineEdit {
+class TAlignEdit : public TEdit {
     Q_OBJECT
 public:
-    explicit TAlignEdit(QWidget* parent = nullptr) : QLineEdit(parent)
+    explicit TAlignEdit(QWidget* parent = nullptr) : TEdit(parent)
     {
         setAlignment(Qt::AlignCenter);
     }

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGlyphRun>
 #include <QPainter>
@@ -131,6 +132,17 @@ void TGradLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (clicks.release(*event, rect()))
         emit clicked();
+}
+
+void TGradLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (press && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TGradLabel::mouseDoubleClickEvent(QMouseEvent* event)

@@ -10,7 +10,9 @@
 // The outline label: its caption on one line, left-aligned and clipped, in the
 // font colour inside a black 1-pixel outline, over an optional black shadow
 // moved 1 pixel right and down. No background: what lies below shows around
-// the letters. The caption is also the label's accessible name.
+// the letters. The caption is also the label's accessible name. A label
+// given a focus policy is pressed by Space or Return while it has the focus,
+// as by a click.
 class TGradLabel : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void redraw();

@@ -58,3 +58,18 @@ void TPanel::paintEvent(QPaintEvent*)
     else
         drawBevel(p, r, bevelWidth, highlightColor(), shadowColor());
 }
+
+bool isCoveredByPanel(const QWidget* widget)
+{
+    QRect place = widget->rect();
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        place.translate(w->pos());
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* panel = qobject_cast<const TPanel*>(siblings[i]);
+            if (panel && !panel->isHidden() && panel->geometry().contains(place))
+                return true;
+        }
+    }
+    return false;
+}

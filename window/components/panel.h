@@ -28,3 +28,8 @@ private:
     int borderWidth = 0;
     bool singleBorder = false;
 };
+
+// Whether a shown panel stacked above the widget, or above one of the
+// widget's parents, hides the whole of it: a covered control is out of
+// reach, by the pointer as by the keyboard and a screen reader.
+bool isCoveredByPanel(const QWidget* widget);

@@ -127,3 +127,11 @@ void TScrollingCredits::paintEvent(QPaintEvent* event)
     }
     drawBevel(p, rect(), 1, frame, frame);
 }
+
+QString TScrollingCredits::shownText() const
+{
+    QStringList shown;
+    for (const QString& line : sourceLines)
+        shown << styledCreditLine(line, font()).text;
+    return shown.join('\n');
+}

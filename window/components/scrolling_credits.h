@@ -32,6 +32,8 @@ public:
 
     void setLines(const QStringList& lines);
     QStringList lines() const { return sourceLines; }
+    // The lines as they read, size tags taken off, one a line.
+    QString shownText() const;
     void setBackground(const QColor& color);
     QColor background() const { return fill; }
     void setFontColor(const QColor& color);
