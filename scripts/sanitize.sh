@@ -23,5 +23,8 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:supp
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-# The Debian package is built and checked once, by scripts/test.sh.
-ctest --output-on-failure -j "$(nproc)" -LE package
+# The Debian package is built and checked once, by scripts/test.sh. Orca
+# waits for the game's answers with time limits that a game slowed by the
+# sanitizers misses; its test runs in scripts/test.sh, and the accessible
+# interfaces it reads run here in their own suites and the AT-SPI test.
+ctest --output-on-failure -j "$(nproc)" -LE package -E '^desktop_orca$'

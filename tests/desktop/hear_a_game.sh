@@ -104,8 +104,11 @@ dbus-run-session -- bash -c '
   fi
   kill -TERM "$game"
   wait "$game" || { echo "FAIL: the game did not end cleanly"; status=1; }
-  # Orca writes the rest of its debug file as it stops.
+  # Orca writes the rest of its debug file as it stops; one that a loaded
+  # machine keeps busy past 30 s is ended, and what it wrote is checked.
   kill -TERM "$orca"
+  for _ in $(seq 300); do kill -0 "$namespace" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$orca" 2>/dev/null || true
   wait "$namespace" || true
   kill "$bus" 2>/dev/null || true
   [ "$status" -eq 0 ] || exit "$status"
