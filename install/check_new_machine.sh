@@ -3,9 +3,10 @@
 # (a minimal root made by debootstrap, its apt sources the classic
 # sources.list), root runs scripts/setup.sh, then an ordinary user runs
 # `bash scripts/test.sh` in a copy of this checkout, which must pass (its
-# skips named). Then a plain `cmake` build, whose board folder is the
-# system's /var/games/tollivane, runs its whole suite as root, and that
-# folder must be as it was: no test touches a board outside its build.
+# skips named). Then that build, configured as a plain `cmake` build (its
+# board folder the system's /var/games/tollivane), runs its whole suite as
+# root, and that folder must be as it was: no test touches a board outside
+# its build.
 #
 # Needs root and a Debian mirror, as the package check does; exits 77
 # (skipped) with the reason where it cannot run. Works in
@@ -70,9 +71,13 @@ board_state() {
   inside sha256sum "$board/fq33.ini" 2>&1 || true
 }
 before="$(board_state)"
+# The newcomer's build made a plain one: scripts/build.sh sets only the board
+# folder, so with that setting taken away its configuration is a plain
+# `cmake`'s, and only what the setting reaches is built again.
 echo "== as root: a plain cmake build and its suite (its output in $work/plain-build.log)"
-if inside bash -c "cd $checkout && cmake -S . -B build-plain >/dev/null && cmake --build build-plain -j \"\$(nproc)\" &&
-    ctest --test-dir build-plain -LE package -j \"\$(nproc)\"" >"$work/plain-build.log" 2>&1; then
+if inside bash -c "cd $checkout && cmake -U TOLLIVANE_SETTINGS_DIR -S . -B build >/dev/null &&
+    grep -qx 'TOLLIVANE_SETTINGS_DIR:PATH=$board' build/CMakeCache.txt && cmake --build build -j \"\$(nproc)\" &&
+    ctest --test-dir build -LE package -j \"\$(nproc)\"" >"$work/plain-build.log" 2>&1; then
   pass "a plain cmake build's suite passes as root"
 else
   grep -E '\*\*\*|FAIL' "$work/plain-build.log" | head -n 40
