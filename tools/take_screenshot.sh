@@ -5,7 +5,7 @@
 #                  panel opened during such a race, the fly choices and
 #                  the locked races setting greyed, the awake spider red
 #   tools/take_screenshot.sh <build folder> [race|configuration] [seconds into the race]
-set -euo pipefail
+source "$(dirname "$0")/../scripts/strict.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)" shot="${2:-race}" into="${3:-0.8}"
 case "$shot" in

@@ -237,22 +237,23 @@ TEST_F(DataFolder, IsNotUsedWhenStartedFromATerminal)
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local/share/tollivane"));
 }
 
-// Sets XDG_DATA_HOME, or unsets it for null, while it lives.
-class XdgDataHome {
+// Sets an environment variable, or unsets it for null, while it lives.
+class ScopedVariable {
 public:
-    explicit XdgDataHome(const QByteArray& value) : saved(qgetenv("XDG_DATA_HOME")) { set(value); }
-    ~XdgDataHome() { set(saved); }
-    XdgDataHome(const XdgDataHome&) = delete;
-    XdgDataHome& operator=(const XdgDataHome&) = delete;
+    ScopedVariable(const char* name, const QByteArray& value) : name(name), saved(qgetenv(name)) { set(value); }
+    ~ScopedVariable() { set(saved); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
-    static void set(const QByteArray& value)
+    void set(const QByteArray& value) const
     {
         if (value.isNull())
-            qunsetenv("XDG_DATA_HOME");
+            qunsetenv(name);
         else
-            qputenv("XDG_DATA_HOME", value);
+            qputenv(name, value);
     }
+    const char* const name;
     const QByteArray saved;
 };
 
@@ -265,38 +266,19 @@ TEST(PlayerDataFolder, FollowsTheXdgRules)
     const QString fallback = QDir::homePath() + "/.local/share/tollivane";
     for (const Case& c : { Case { QByteArray(), fallback }, Case { "", fallback }, Case { "relative/data", fallback },
                            Case { "/srv/data/", "/srv/data/tollivane" } }) {
-        const XdgDataHome set(c.xdgDataHome);
+        const ScopedVariable set("XDG_DATA_HOME", c.xdgDataHome);
         EXPECT_EQ(playerDataFolder(), c.folder) << (c.xdgDataHome.isNull() ? "unset" : c.xdgDataHome.constData());
     }
 }
-
-// Sets HOME, or unsets it for null, while it lives.
-class Home {
-public:
-    explicit Home(const QByteArray& value) : saved(qgetenv("HOME")) { set(value); }
-    ~Home() { set(saved); }
-    Home(const Home&) = delete;
-    Home& operator=(const Home&) = delete;
-
-private:
-    static void set(const QByteArray& value)
-    {
-        if (value.isNull())
-            qunsetenv("HOME");
-        else
-            qputenv("HOME", value);
-    }
-    const QByteArray saved;
-};
 
 TEST(PlayerDataFolder, WithoutHomeIsInThePasswordDatabasesHomeFolder)
 {
     const passwd* entry = ::getpwuid(::getuid());
     ASSERT_NE(entry, nullptr);
     const QString expected = QDir::cleanPath(QFile::decodeName(entry->pw_dir) + "/.local/share/tollivane");
-    const XdgDataHome noDataHome(QByteArray {});
+    const ScopedVariable noDataHome("XDG_DATA_HOME", QByteArray {});
     for (const QByteArray& home : { QByteArray(), QByteArray(""), QByteArray("relative") }) {
-        const Home set(home);
+        const ScopedVariable set("HOME", home);
         EXPECT_EQ(playerDataFolder(), expected) << (home.isNull() ? "unset" : home.constData());
     }
 }
@@ -337,7 +319,7 @@ TEST_P(ForeignDataFolder, IsRefusedAndChangesNothing)
     if (GetParam().needsRoot && ::geteuid() != 0)
         GTEST_SKIP() << "only root can give a folder to another user";
     QTemporaryDir dataHome, elsewhere;
-    const XdgDataHome set(QFile::encodeName(dataHome.path()));
+    const ScopedVariable set("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     const QString tollivane = dataHome.filePath("tollivane");
     GetParam().make(tollivane, elsewhere.path());
     const QString before = QDir::currentPath();
@@ -356,7 +338,7 @@ TEST(PlayerDataFolder, ThatCannotBeMadeIsReportedAndChangesNothing)
     QTemporaryDir home;
     QFile blocker(home.filePath("data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    const XdgDataHome set(blocker.fileName().toLocal8Bit());
+    const ScopedVariable set("XDG_DATA_HOME", blocker.fileName().toLocal8Bit());
     const QString before = QDir::currentPath();
     EXPECT_EQ(enterPlayerDataFolder(), "Cannot make the folder " + blocker.fileName() + "/tollivane");
     EXPECT_EQ(QDir::currentPath(), before);

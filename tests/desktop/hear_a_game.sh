@@ -8,7 +8,7 @@
 #   hear_a_game.sh <tollivane>
 # Exits 77 (skipped), with the reason, where Orca, the accessibility bus or
 # a sound server cannot be started.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/strict.sh"
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 launcher=/usr/libexec/at-spi-bus-launcher

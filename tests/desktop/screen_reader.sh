@@ -33,12 +33,9 @@ dbus-run-session -- bash -c '
   bus=$!
   (cd "$1" && exec "$2") >"$1/game.log" 2>&1 &
   game=$!
-  for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --name "^Top Score is " 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "FAIL: the window did not open: $(cat "$1/game.log")"; kill "$game" "$bus"; exit 1; }
+  source "$(dirname "$3")/../../scripts/x_server.sh"
+  window="$(wait_for_game_window)" ||
+    { echo "FAIL: the window did not open: $(cat "$1/game.log")"; kill "$game" "$bus"; exit 1; }
   xdotool windowfocus --sync "$window"
   status=0
   /usr/bin/python3 "$3" || status=$?
