@@ -1,8 +1,8 @@
 // The top scores board: read from any settings text, entered into by the
 // board's rule and written back, it reads the same as it was written.
 
+#include "board/board_rule.h"
 #include "platform/ini_file.h"
-#include "records/board_rule.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "records/board_entry.h"
 
+#include "board/board_store.h"
 #include "platform/game_error.h"
 #include "platform/ini_file.h"
 #include "platform/responsive_wait.h"
-#include "records/board_store.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/board_rule.h"
+#include "board/board_rule.h"
 
 #include <QString>
 #include <chrono>

@@ -2,11 +2,11 @@
 // and into its file, and a new game.
 #include "window/main_form.h"
 
+#include "board/board_rule.h"
 #include "core/sound_cues.h"
 #include "platform/handler_guard.h"
 #include "platform/sound_player.h"
 #include "platform/system_clock.h"
-#include "records/board_rule.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
 #include "window/components/speed_button.h"

@@ -2,9 +2,9 @@
 // the winner's score.
 #include "window/main_form.h"
 
+#include "board/board_rule.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
-#include "records/board_rule.h"
 #include "records/board_entry.h"
 #include "window/components/grad_label.h"
 

@@ -11,10 +11,10 @@
 // nothing else from its caller: not the folder (built in), not the
 // environment, not the umask for what it creates, not the signal mask or
 // the signals it ignores. It refuses what no game sends
-// (records/board_rule.h), waits for the lock a few seconds at most and
+// (board/board_rule.h), waits for the lock a few seconds at most and
 // gives up by exiting when it cannot finish within its bound.
+#include "board/board_store.h"
 #include "platform/build_config.h"
-#include "records/board_store.h"
 
 #include <csignal>
 #include <fcntl.h>

@@ -5,10 +5,10 @@
 //
 //   decode_wall assets/wall.jpg <build>/generated/wall.pixels
 //
-// The output's layout is described in assets/wall_pixels.h.
-#include "assets/wall_pixels.h"
+// The output's layout is described in window/wall_pixels.h.
 #include "platform/game_error.h"
 #include "platform/jpeg_image.h"
+#include "window/wall_pixels.h"
 
 #include <QFile>
 #include <QSaveFile>

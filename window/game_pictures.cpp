@@ -1,10 +1,10 @@
 #include "window/game_pictures.h"
 
-#include "assets/wall_pixels.h"
 #include "platform/game_error.h"
 #include "platform/jpeg_image.h"
 #include "platform/metafile_player.h"
 #include "window/colours.h"
+#include "window/wall_pixels.h"
 
 #include <QResource>
 #include <QPainter>
@@ -46,7 +46,7 @@ QImage decodedByTheBuild(QSize pixels)
 
 // The wall is carried at the size it is drawn at, and the build decodes it
 // at that size and twice that size into the program's read-only data
-// (assets/wall_pixels.S): on a plain screen and on one of twice its density
+// (window/wall_pixels.S): on a plain screen and on one of twice its density
 // the control draws those very pixels, with no decoding and no copy. On a
 // screen of another pixel density libjpeg decodes it when the control first
 // draws it, at its nearest scale, each row stretched into place as it comes,

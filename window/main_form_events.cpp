@@ -4,9 +4,7 @@
 
 #include "platform/game_timer.h"
 #include "platform/handler_guard.h"
-#include "records/name_box.h"
 #include "window/accelerators.h"
-#include "window/event_hook.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
@@ -14,6 +12,8 @@
 #include "window/components/panel.h"
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
+#include "window/event_hook.h"
+#include "window/name_box.h"
 
 #include <QButtonGroup>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "image_checks.h"
-#include "assets/wall_pixels.h"
 #include "platform/jpeg_image.h"
 #include "window/game_pictures.h"
+#include "window/wall_pixels.h"
 
 #include <QFile>
 #include <QPainter>

@@ -4,12 +4,12 @@
 #include "end_of_game.h"
 #include "qstring_printer.h"
 
+#include "board/board_store.h"
 #include "common/fake_platform.h"
 #include "platform/build_config.h"
 #include "platform/dialogs.h"
 #include "platform/file_replacement.h"
 #include "platform/install_layout.h"
-#include "records/board_store.h"
 #include "records/board_entry.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"

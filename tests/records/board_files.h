@@ -2,9 +2,9 @@
 
 // Small helpers for tests that look at the board's folder from outside.
 
+#include "board/board_rule.h"
 #include "platform/build_config.h"
 #include "platform/ini_file.h"
-#include "records/board_rule.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/ini_file.h"
-#include "records/board_rule.h"
+#include "board/board_rule.h"
 
 #include <gtest/gtest.h>
 

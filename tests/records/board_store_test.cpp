@@ -1,8 +1,8 @@
 #include "board_files.h"
 
+#include "board/board_store.h"
 #include "common/unprivileged.h"
 #include "platform/folder_files.h"
-#include "records/board_store.h"
 
 #include <QDir>
 #include <QFile>

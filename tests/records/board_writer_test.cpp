@@ -4,7 +4,7 @@
 // board_store_test.cpp; board_entry_test.cpp runs it for real.)
 #include "board_files.h"
 
-#include "records/board_store.h"
+#include "board/board_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Several processes at the board, and processes killed while writing.
 #include "board_files.h"
 
+#include "board/board_store.h"
 #include "platform/game_error.h"
 #include "platform/list_file.h"
-#include "records/board_store.h"
 
 #include <QDir>
 #include <QFile>

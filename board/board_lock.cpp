@@ -1,4 +1,4 @@
-#include "records/board_lock.h"
+#include "board/board_lock.h"
 
 #include "platform/file_replacement.h"
 

@@ -1,4 +1,4 @@
-#include "records/board_store.h"
+#include "board/board_store.h"
 
 #include "platform/file_replacement.h"
 #include "platform/folder_files.h"

@@ -1,4 +1,4 @@
-/* The wall's pixels as the build decoded them (assets/wall_pixels.h), kept
+/* The wall's pixels as the build decoded them (window/wall_pixels.h), kept
    in the program's read-only data: aligned so that a QImage can draw them
    where they lie. WALL_PIXELS names the file. */
     .section .rodata

@@ -3,8 +3,8 @@
 // The one step that changes the board file, without Qt: the game runs it in
 // its own folder, the board writer (tollivane-board/) in the machine-wide one.
 
-#include "records/board_lock.h"
-#include "records/board_rule.h"
+#include "board/board_lock.h"
+#include "board/board_rule.h"
 
 #include <chrono>
 #include <functional>
@@ -36,7 +36,7 @@ EntryOutcome screenEntry(const BoardEntry& entry);
 // gives up and lets go of the lock. Within what the game waits for it.
 inline constexpr std::chrono::milliseconds kBoardWriterBound { 4000 };
 
-// Under the folder's lock (records/board_lock.h): re-read the board, insert
+// Under the folder's lock (board/board_lock.h): re-read the board, insert
 // the entry by the board's rule, write a new file (never through a symlink)
 // and sync and rename it over the old one. Two writers never lose each
 // other's entries, and a crash at any moment leaves the old board or the

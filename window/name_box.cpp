@@ -1,4 +1,4 @@
-#include "records/name_box.h"
+#include "window/name_box.h"
 
 #include <QLineEdit>
 #include <QValidator>

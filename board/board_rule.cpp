@@ -1,4 +1,4 @@
-#include "records/board_rule.h"
+#include "board/board_rule.h"
 
 #include "platform/ini_file.h"
 
