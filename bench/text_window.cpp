@@ -1,6 +1,6 @@
 // The floor of any window with text: a bare window of the game's size that
 // shows one line in the game's face.
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

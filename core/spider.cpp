@@ -7,10 +7,10 @@
 #include "core/random_generator.h"
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/components/grad_label.h"
 #include "window/components/picture.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

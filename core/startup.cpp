@@ -5,7 +5,7 @@
 #include "core/points.h"
 #include "core/random_generator.h"
 #include "window/game_style.h"
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"

@@ -3,7 +3,7 @@
 #include "platform/game_error.h"
 #include "platform/jpeg_image.h"
 #include "platform/metafile_player.h"
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/wall_pixels.h"
 
 #include <QResource>

@@ -1,8 +1,8 @@
 #include "window/game_style.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/components/bevel.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,9 +7,9 @@
 // given to one of those here is never seen. Change it in start-up.
 #include "window/main_form.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/event_hook.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 #include "window/game_pictures.h"
 #include "window/help_text.h"
 #include "window/components/align_edit.h"

@@ -1,7 +1,7 @@
 // A kept drawing is the one that the control shows, pixel for pixel, and
 // never one that its look has left behind.
 #include "window/components/cached_drawing.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QImage>
 #include <QPaintEngine>

@@ -3,7 +3,7 @@
 // the window, and a names list that opens wide enough for its names.
 #include "common/shown_window.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -4,12 +4,12 @@
 #include "common/late_clicks.h"
 #include "common/paint_counts.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"
 #include "window/components/graphic_label.h"
 #include "window/components/speed_button.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #include "window/components/grad_label.h"
 #include "window/components/speed_button.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

@@ -3,7 +3,7 @@
 // the bottom rule, and the title turning between Start and Reset.
 #include "common/shown_window.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/components/graphic_label.h"
 #include "window/components/picture.h"
 #include "platform/game_timer.h"

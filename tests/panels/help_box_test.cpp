@@ -1,6 +1,6 @@
 // The help box's own shown state, its scrolling step by step and what it draws.
 #include "window/components/scrolling_credits.h"
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 #include "platform/game_timer.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "window/components/bevel.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "window/components/caption_bar.h"
 
-#include "window/colours.h"
-#include "window/fonts.h"
+#include "window/components/colours.h"
+#include "window/components/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

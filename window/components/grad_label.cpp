@@ -1,6 +1,6 @@
 #include "window/components/grad_label.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "window/components/new_panel.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 
 TNewPanel::TNewPanel(QWidget* parent)
     : TPanel(parent), highlight(colours::buttonHighlight), shadow(colours::buttonShadow)

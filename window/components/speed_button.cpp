@@ -1,6 +1,6 @@
 #include "window/components/speed_button.h"
 
-#include "window/colours.h"
+#include "window/components/colours.h"
 #include "window/components/bevel.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/fonts.h"
+#include "window/components/fonts.h"
 
 #include <QStringList>
 
