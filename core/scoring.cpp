@@ -1,11 +1,11 @@
 // The players' bets, the scoring of a race and the two gestures on the top bar.
 #include "window/main_form.h"
 
+#include "core/computer_player.h"
 #include "core/fly_table.h"
 #include "core/geometry.h"
 #include "core/points.h"
 #include "core/random_generator.h"
-#include "records/player_names.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"

@@ -18,6 +18,3 @@ constexpr Cue flyCue(int n) { return Cue(int(Cue::Fly1) + n - 1); }
 
 const std::array<SoundCue, 10>& soundCues();
 QByteArray loadCueImage(const SoundCue& cue);
-
-// The drum roll is played from a file, not from the sound list.
-inline const QString kDrumRollFile = QStringLiteral("drumroll.wav");

@@ -3,8 +3,8 @@
 #include "window/main_form.h"
 
 #include "board/board_rule.h"
-#include "core/sound_cues.h"
 #include "platform/handler_guard.h"
+#include "platform/install_layout.h"
 #include "platform/sound_player.h"
 #include "platform/system_clock.h"
 #include "window/components/color_button.h"

@@ -2,6 +2,7 @@
 // box, deleting a stored name and swapping the two names.
 #include "records/player_names.h"
 
+#include "core/computer_player.h"
 #include "window/main_form.h"
 
 #include <QAbstractItemView>

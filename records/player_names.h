@@ -5,8 +5,6 @@
 // The names Start and Update put into an empty name box.
 inline const QString kPlayer1DefaultName = QStringLiteral("Player1");
 inline const QString kPlayer2DefaultName = QStringLiteral("Player2");
-// Player 2's name while the computer plays; the names are not swapped then.
-inline const QString kComputerName = QStringLiteral("COMPUTER");
 
 // Whether leaving a name box stores its name. Default names are never
 // stored; nor, for Player 1, a name that sorts at or before one blank (empty,

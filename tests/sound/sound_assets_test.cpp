@@ -1,5 +1,6 @@
 #include "core/sound_cues.h"
 #include "platform/game_error.h"
+#include "platform/install_layout.h"
 #include "platform/sound/wave_data.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "core/sound_cues.h"
+#include "platform/install_layout.h"
 #include "platform/sound_module.h"
 
 #include <QByteArray>

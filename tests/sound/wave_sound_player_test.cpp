@@ -1,4 +1,5 @@
 #include "core/sound_cues.h"
+#include "platform/install_layout.h"
 #include "platform/sound/wave_data.h"
 #include "platform/sound/wave_sound_player.h"
 
