@@ -5,6 +5,8 @@
 // found, since a bad install or a folder that once let others in may have
 // left them open to a player who would hold the lock and stop every entry.
 
+#include "platform/build_config.h"
+
 #include <chrono>
 #include <string_view>
 
@@ -15,8 +17,8 @@ inline constexpr std::chrono::milliseconds kBoardLockWait { 3000 };
 // Every writer takes this lock in the board's folder before reading the
 // board. An install makes it with a fixed owner and mode; a writer that must
 // make it gives it kBoardLockMode, whatever its caller's umask.
-inline constexpr std::string_view kBoardLockFile = "fq33.lock";
-inline constexpr unsigned kBoardLockMode = 0660;
+inline constexpr std::string_view kBoardLockFile = TOLLIVANE_BOARD_LOCK_FILE;
+inline constexpr unsigned kBoardLockMode = TOLLIVANE_BOARD_LOCK_MODE;
 
 // The lock of an open board folder, held until the descriptor is closed;
 // -1 when it cannot be had within kBoardLockWait or must not be trusted.

@@ -12,6 +12,8 @@ source "$(dirname "$0")/../scripts/strict.sh"
 
 # shellcheck source-path=SCRIPTDIR source=check_report.sh
 source "$(dirname "$0")/check_report.sh"
+# shellcheck source-path=SCRIPTDIR source=shared_board.sh
+source "$(dirname "$0")/shared_board.sh"
 need_file() {
   if [ -f "$1" ]; then pass "$2"; else fail "$2: $1 is missing"; fi
 }
@@ -80,22 +82,23 @@ need_file "$(staged "$SOUND_MODULE")" "sound module"
 board="$STAGE_DIR$BOARD_DIR"
 if [ -d "$board" ]; then pass "board folder"; else fail "board folder $board is missing"; fi
 granted=no
-if [ "$OWNERS_AT_INSTALL" = ON ] && [ "$(id -u)" = 0 ] && getent group games >/dev/null; then granted=yes; fi
+if [ "$OWNERS_AT_INSTALL" = ON ] && [ "$(id -u)" = 0 ] && getent group "$TOLLIVANE_GAMES_USER" >/dev/null; then granted=yes; fi
 if [ -n "$HELPER" ]; then
   helper="$(staged "$HELPER")"
   if [ ! -f "$helper" ]; then
     fail "board writer: $helper is missing"
-  elif [ "$granted" = yes ] && [ "$(stat -c '%U:%G %a' "$helper")" != "games:games 6755" ]; then
-    fail "board writer is $(stat -c '%U:%G %a' "$helper"), not games:games 6755"
+  elif [ "$granted" = yes ] && [ "$(stat -c '%U:%G %a' "$helper")" != "$writer_modes" ]; then
+    fail "board writer is $(stat -c '%U:%G %a' "$helper"), not $writer_modes"
   else
     pass "board writer"
   fi
 fi
 if [ "$granted" = yes ]; then
-  [ "$(stat -c '%U:%G %a' "$board")" = "games:games 755" ] ||
-    fail "board folder is $(stat -c '%U:%G %a' "$board"), not games:games 755"
-  [ "$(stat -c '%U:%G %a' "$board/fq33.lock")" = "games:games 660" ] ||
-    fail "board lock is $(stat -c '%U:%G %a' "$board/fq33.lock" 2>&1), not games:games 660"
+  [ "$(stat -c '%U:%G %a' "$board")" = "$board_folder_modes" ] ||
+    fail "board folder is $(stat -c '%U:%G %a' "$board"), not $board_folder_modes"
+  lock="$board/$TOLLIVANE_BOARD_LOCK_FILE"
+  [ "$(stat -c '%U:%G %a' "$lock")" = "$board_lock_modes" ] ||
+    fail "board lock is $(stat -c '%U:%G %a' "$lock" 2>&1), not $board_lock_modes"
 fi
 
 # Start the game as the desktop does, from the Exec line, on a private X

@@ -52,6 +52,8 @@ trap cleanup EXIT
 
 # shellcheck source-path=SCRIPTDIR source=check_report.sh
 source "$(dirname "$0")/check_report.sh"
+# shellcheck source-path=SCRIPTDIR source=shared_board.sh
+source "$(dirname "$0")/shared_board.sh"
 player=(chroot --userspec=player:player "$system" /usr/bin/env -i HOME=/home/player
   PATH=/usr/local/bin:/usr/bin:/bin:/usr/games XDG_RUNTIME_DIR=/tmp/runtime-player)
 as_player() { "${player[@]}" "$@"; }
@@ -63,8 +65,10 @@ inside install -d -o player -g player -m 0700 /tmp/runtime-player
 cp "$deb" "$system/tmp/"
 package="/tmp/$(basename "$deb")"
 
-writer=/usr/lib/games/tollivane/tollivane-board
-board=/var/games/tollivane
+# shellcheck source=../debian/folders
+source "$root/debian/folders"
+writer="/usr/$HELPERDIR/tollivane-board"
+board="$BOARD_DIR"
 
 # Every path of the system but the users' own files, the logs and the
 # caches, with its type, mode and owner; dpkg's own records are checked
@@ -91,7 +95,7 @@ for needed in fonts-liberation2 qt6-wayland; do
 done
 owned_files="$(inside dpkg-query -L tollivane)"
 sound_module="$(grep '/tollivane-sound\.so$' <<<"$owned_files")"
-for program in /usr/games/tollivane "$writer" "$sound_module"; do
+for program in "/usr/$BINDIR/tollivane" "$writer" "$sound_module"; do
   unresolved="$(inside ldd "$program" 2>&1 | grep 'not found' || true)"
   if [ -z "$unresolved" ]; then pass "every library of $program is there"; else fail "$program lacks: $unresolved"; fi
 done
@@ -101,9 +105,9 @@ expect_modes() {
   got="$(inside stat -c '%U:%G %a' "$2" 2>&1)"
   if [ "$got" = "$3" ]; then pass "$1 $3"; else fail "$1 is $got, not $3"; fi
 }
-expect_modes "board writer" "$writer" "games:games 6755"
-expect_modes "board folder" "$board" "games:games 755"
-expect_modes "board lock" "$board/fq33.lock" "games:games 660"
+expect_modes "board writer" "$writer" "$writer_modes"
+expect_modes "board folder" "$board" "$board_folder_modes"
+expect_modes "board lock" "$board/$TOLLIVANE_BOARD_LOCK_FILE" "$board_lock_modes"
 
 # The game as a player starts it from the menu's command, on an X server of
 # its own, with both lists in place in the player's data folder (where the
@@ -152,8 +156,9 @@ purge_and_check() {
   left="$(while read -r path; do
     if [ -e "$system$path" ] && ! [ -d "$system$path" ]; then echo "$path"; fi
   done <<<"$owned_files")"
-  # No package of a new system has /var/games: the game made it, and takes it away.
-  for folder in "$board" /var/games /usr/lib/games/tollivane /usr/share/games/tollivane /usr/share/doc/tollivane; do
+  # No package of a new system has the board's parent (/var/games): the game
+  # made it, and takes it away.
+  for folder in "$board" "$(dirname "$board")" "/usr/$HELPERDIR" "/usr/$DATADIR" /usr/share/doc/tollivane; do
     if [ -e "$system$folder" ]; then left+=" $folder"; fi
   done
   if [ -n "${left// /}" ]; then fail "left after purge: $left"; else pass "apt purge removes every file, the board and the writer's mode"; fi

@@ -37,6 +37,8 @@ function(roff_path var path)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The board's owner, its lock's name and mode.
+include(${CMAKE_CURRENT_LIST_DIR}/shared_board.cmake)
 roff_path(MAN_SETTINGS_DIR "${SETTINGS_DIR}")
 roff_path(MAN_HELPER_PATH "${HELPER_PATH}")
 roff_path(MAN_DATA_DIR "${DATA_DIR}")
