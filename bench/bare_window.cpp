@@ -1,5 +1,7 @@
 // The floor: the least a Qt Widgets program does to show a window of the
 // game's size.
+#include "core/geometry.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -7,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(896, 688);
+    window.setFixedSize(geometry::kClientWidth, geometry::kClientHeight);
     window.show();
     return app.exec();
 }

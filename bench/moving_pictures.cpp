@@ -12,6 +12,8 @@
 //   bench: raced races=<n>
 //
 // TOLLIVANE_BENCH_RACES sets the number of races.
+#include "core/geometry.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -30,9 +32,8 @@ namespace {
 
 constexpr int kTickMs = 35;   // the game's race timer
 constexpr int kMeanStep = 10; // pixels a picture climbs per tick, on average: a race of about 1.5 s
-constexpr int kColumns[] = { 76, 220, 356, 496, 636, 780 };
-constexpr QSize kClient(896, 688);
-constexpr QRect kWall(0, 54, 896, 539);
+constexpr QSize kClient(geometry::kClientWidth, geometry::kClientHeight);
+constexpr QRect kWall(0, geometry::kWallTop, geometry::kClientWidth, geometry::kWallHeight);
 constexpr QSize kPicture(57, 77);
 
 QSize devicePixels(QSize size, qreal ratio)
@@ -110,7 +111,7 @@ private:
     {
         for (std::size_t i = 0; i < places.size(); ++i) {
             update(QRect(places[i], kPicture));
-            places[i] = QPoint(kColumns[i], kWall.bottom() + 1 - kPicture.height());
+            places[i] = QPoint(geometry::kFlyColumns[i + 1], kWall.bottom() + 1 - kPicture.height());
             update(QRect(places[i], kPicture));
         }
     }

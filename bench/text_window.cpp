@@ -1,5 +1,6 @@
 // The floor of any window with text: a bare window of the game's size that
 // shows one line in the game's face.
+#include "core/geometry.h"
 #include "window/components/fonts.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(896, 688);
+    window.setFixedSize(geometry::kClientWidth, geometry::kClientHeight);
     QLabel line(QStringLiteral("Tollivane"), &window);
     line.setFont(gameFont(Face::ArialBlack, 19));
     line.move(8, 8);

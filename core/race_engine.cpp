@@ -5,6 +5,7 @@
 #include "core/geometry.h"
 #include "core/random_generator.h"
 #include "core/sound_cues.h"
+#include "core/stakes.h"
 #include "platform/dialogs.h"
 #include "platform/game_timer.h"
 #include "window/components/grad_label.h"

@@ -3,9 +3,9 @@
 
 #include "core/computer_player.h"
 #include "core/fly_table.h"
-#include "core/geometry.h"
 #include "core/points.h"
 #include "core/random_generator.h"
+#include "core/stakes.h"
 #include "window/components/align_edit.h"
 #include "window/components/color_button.h"
 #include "window/components/grad_label.h"

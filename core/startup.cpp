@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "core/points.h"
 #include "core/random_generator.h"
+#include "core/stakes.h"
 #include "window/game_style.h"
 #include "window/components/colours.h"
 #include "window/components/color_button.h"

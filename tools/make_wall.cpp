@@ -7,6 +7,8 @@
 //   cmake --build <build> --target make_wall
 //   <build>/tools/make_wall assets/wall.jpg [WIDTHxHEIGHT]
 
+#include "core/geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,8 +24,8 @@ constexpr int tiles = 13;
 constexpr int bevel = 7;   // width of the sloping edge of a tile
 constexpr int grout = 1;   // half the width of the joint between two tiles
 constexpr int quality = 92;
-constexpr int drawnWidth = 896;
-constexpr int drawnHeight = 539;
+constexpr int drawnWidth = geometry::kClientWidth;
+constexpr int drawnHeight = geometry::kWallHeight;
 
 // A well-mixed hash of a few integers: our only source of "randomness".
 uint32_t hash(uint32_t a, uint32_t b, uint32_t seed)

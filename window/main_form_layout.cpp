@@ -12,6 +12,7 @@
 #include "window/components/fonts.h"
 #include "window/game_pictures.h"
 #include "window/help_text.h"
+#include "window/ok_label_places.h"
 #include "window/components/align_edit.h"
 #include "window/components/announcement.h"
 #include "window/components/color_button.h"
@@ -93,9 +94,12 @@ TjvShape* barGradient(QWidget* parent, const char* name, const QColor& top, cons
     return shape;
 }
 
+// The wall's place, below the top bar; the games panel covers it.
+constexpr QRect kWall(0, geometry::kWallTop, geometry::kClientWidth, geometry::kWallHeight);
+
 TPanel* bar(QWidget* parent, const char* name, int top, const QColor& colour)
 {
-    auto* panel = place<TPanel>(parent, name, QRect(0, top, 896, 41));
+    auto* panel = place<TPanel>(parent, name, QRect(0, top, geometry::kClientWidth, 41));
     panel->setBevels(3, TPanel::Bevel::Lowered, 0, false);
     panel->setColor(colour);
     return panel;
@@ -103,7 +107,7 @@ TPanel* bar(QWidget* parent, const char* name, int top, const QColor& colour)
 
 TShape* rule(QWidget* parent, const char* name, int top)
 {
-    auto* shape = place<TShape>(parent, name, QRect(0, top, 896, 13));
+    auto* shape = place<TShape>(parent, name, QRect(0, top, geometry::kClientWidth, 13));
     shape->setBrushColor(colours::black);
     shape->setPen(colours::black, 4);
     return shape;
@@ -237,8 +241,8 @@ void TMainForm::createControls()
     // own at the window's origin, so that their places are the window's. The
     // layer paints the pictures and the title itself, and what of a fly lies
     // below the wall is clipped away.
-    auto* race = place<PictureLayer>(form, "racelayer", QRect(0, 0, 896, 593));
-    Image1 = picture(race, "Image1", QRect(0, 54, 896, 539), wallPicture());
+    auto* race = place<PictureLayer>(form, "racelayer", QRect(0, 0, geometry::kClientWidth, kWall.bottom() + 1));
+    Image1 = picture(race, "Image1", kWall, wallPicture());
     TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
     const char* flyNames[] = { "fly1", "fly2", "fly3", "fly4", "fly5", "fly6" };
     for (int i = 0; i < 6; ++i)
@@ -304,7 +308,7 @@ void TMainForm::createControls()
         paintOwnBackground(button, NewPanel1);
 
     // The games panel.
-    respanel = place<TNewPanel>(form, "respanel", QRect(0, 54, 896, 539));
+    respanel = place<TNewPanel>(form, "respanel", kWall);
     respanel->setBevels(4, TPanel::Bevel::Raised, 3, false);
     respanel->setBevelColors(colours::black, colours::black);
     respanel->setColor(colours::yellow);
@@ -460,7 +464,7 @@ void TMainForm::createBoardPanelControls()
     helper->setFrameColor(colours::white);
     helper->setLines(helpText());
     helper->hide();
-    oklabel = outlineLabel(toptotals, "oklabel", QRect(geometry::kOkLabelOutOfSight, 369, 113, 41), "OK",
+    oklabel = outlineLabel(toptotals, "oklabel", QRect(okLabelPlaces::kOutOfSight, 369, 113, 41), "OK",
                            gameFont(Face::Arial, 32, Bold | Underline));
     oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 

@@ -1,13 +1,13 @@
 // The commands that open and close the three panels, and the races setting.
 #include "window/main_form.h"
 
-#include "core/geometry.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
 #include "window/components/new_panel.h"
 #include "window/components/panel.h"
 #include "window/components/scrolling_credits.h"
+#include "window/ok_label_places.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,7 +35,7 @@ void TMainForm::confokClick()
 
 void TMainForm::hfameClick()
 {
-    oklabel->move(geometry::kOkLabelOutOfSight, oklabel->y());
+    oklabel->move(okLabelPlaces::kOutOfSight, oklabel->y());
     addthis->setEnabled(true);
     helper->hide();
     toptotals->show();
@@ -83,5 +83,5 @@ void TMainForm::many7Click() { raceButtonClick(many7); }
 
 void TMainForm::moveOkLabelIntoView()
 {
-    oklabel->move(geometry::kOkLabelInView, oklabel->y());
+    oklabel->move(okLabelPlaces::kInView, oklabel->y());
 }
