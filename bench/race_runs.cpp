@@ -1,5 +1,6 @@
 #include "race_runs.h"
 
+#include "core/game_state.h"
 #include "platform/game_timer.h"
 #include "platform/sound_module.h"
 #include "platform/system_clock.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <stdexcept>
@@ -75,7 +75,7 @@ RaceBench::RaceBench()
     QTest::qWait(200);
     // A game longer than any run, so that no race is its last: the race count
     // wraps after 100 and never equals this.
-    form->racefix->setText("999");
+    GameState(*form).setRacesInGame(999);
 }
 
 RaceBench::~RaceBench() = default;

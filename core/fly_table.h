@@ -1,23 +1,17 @@
 #pragma once
 
-#include <cstdint>
+#include "core/game_state.h"
 
 class QRadioButton;
-class TAlignEdit;
-class TGradLabel;
 class TImage;
 class TMainForm;
 
-// One fly's row: its picture, its radio button, its owner's points and
-// points label, its win count and its counter box.
+// One fly's row: its picture, its radio button and the player who may back it.
 struct FlyRow {
     int number;
     TImage* picture;
     QRadioButton* button;
-    int32_t& points;
-    TGradLabel* pointsLabel;
-    int32_t& wins;
-    TAlignEdit* counter;
+    Player owner;
 };
 
 FlyRow flyRow(TMainForm& form, int number); // number 1..6

@@ -2,6 +2,7 @@
 #include "window/main_form.h"
 
 #include "core/fly_table.h"
+#include "core/game_state.h"
 #include "core/geometry.h"
 #include "core/random_generator.h"
 #include "core/sound_cues.h"
@@ -27,11 +28,6 @@ void enableFlyButtons(TMainForm& f, bool enabled)
         flyRow(f, n).button->setEnabled(enabled);
 }
 
-bool gameIsOver(const TMainForm& f)
-{
-    return f.racecap->caption() == f.racefix->text();
-}
-
 } // namespace
 
 void TMainForm::starterClick()
@@ -42,23 +38,21 @@ void TMainForm::starterClick()
     PlayCue(Cue::Starter);
     winpts = stakes::kSpiderWin;
     losepts = stakes::kSpiderLose;
-    if (!spiderbox->isChecked()) {
+    GameState state(*this);
+    if (!state.spiderAwake()) {
         timespider->stop();
         winpts = stakes::kWin;
         losepts = stakes::kLose;
     }
     PlaceSpider();
-    if (spiderbox->isChecked()) {
+    if (state.spiderAwake()) {
         timespider->start();
         spider->show();
     }
-    ++racenum;
-    racecap->setCaption(QString::number(racenum));
-    howmany->setCaption("of " + racefix->text());
-    if (racenum > stakes::kMaxRaceNumber) {
-        racenum = 0;
-        racecap->setCaption("0");
-    }
+    state.setRaceNumber(racenum + 1);
+    state.showRacesInGame();
+    if (racenum > kRaceChoices.back())
+        state.setRaceNumber(0);
     if (Flyfast->isChecked())
         flystep = flySteps::kFast;
     if (flyslow->isChecked())
@@ -82,7 +76,7 @@ void TMainForm::Timer1Timer()
     for (int n = 1; n <= 6; ++n) {
         if (!racing || flyRow(*this, n).picture->y() >= geometry::kWinningLine)
             continue;
-        winner->setCaption(QString::number(n));
+        GameState(*this).setWinner(n);
         PlayCue(flyCue(n));
         racing = false;
         Timer1->stop();
@@ -93,7 +87,7 @@ void TMainForm::Timer1Timer()
 
 void TMainForm::resetClick()
 {
-    if (gameIsOver(*this)) {
+    if (GameState(*this).gameOver()) {
         reset->setEnabled(false);
         starter->setEnabled(false);
     }
@@ -115,8 +109,8 @@ void TMainForm::resetClick()
     }
     enableFlyButtons(*this, true);
     starter->setEnabled(true);
-    winner->setCaption("");
-    if (gameIsOver(*this)) {
+    GameState(*this).setWinner(std::nullopt);
+    if (GameState(*this).gameOver()) {
         sys.dialogs.message(kGameOverMessage);
         PlayCue(Cue::Reset);
         starter->setEnabled(false);

@@ -3,6 +3,7 @@
 
 #include "core/computer_player.h"
 #include "core/fly_table.h"
+#include "core/game_state.h"
 #include "core/points.h"
 #include "core/random_generator.h"
 #include "core/stakes.h"
@@ -15,44 +16,26 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-
-// The digit after the accelerator mark: "&3" gives "3".
-QString flyDigit(const QRadioButton* button)
-{
-    return button->text().mid(1, 1);
-}
-
-} // namespace
-
-void TMainForm::R1Click() { P1flycap->setCaption(flyDigit(R1)); }
-void TMainForm::R3Click() { P1flycap->setCaption(flyDigit(R3)); }
-void TMainForm::R5Click() { P1flycap->setCaption(flyDigit(R5)); }
-void TMainForm::R2Click() { P2flycap->setCaption(flyDigit(R2)); }
-void TMainForm::R4Click() { P2flycap->setCaption(flyDigit(R4)); }
-void TMainForm::R6Click() { P2flycap->setCaption(flyDigit(R6)); }
+void TMainForm::R1Click() { GameState(*this).setFly(Player::One, 1); }
+void TMainForm::R3Click() { GameState(*this).setFly(Player::One, 3); }
+void TMainForm::R5Click() { GameState(*this).setFly(Player::One, 5); }
+void TMainForm::R2Click() { GameState(*this).setFly(Player::Two, 2); }
+void TMainForm::R4Click() { GameState(*this).setFly(Player::Two, 4); }
+void TMainForm::R6Click() { GameState(*this).setFly(Player::Two, 6); }
 
 void TMainForm::ScoreRace()
 {
-    const QString winning = winner->caption();
+    GameState state(*this);
+    const std::optional<int> winning = state.winner();
     for (int n = 1; n <= 6; ++n) {
-        FlyRow fly = flyRow(*this, n);
-        const bool won = winning == QString::number(n);
-        if (!fly.button->isChecked()) {
-            if (won)
-                ++fly.wins;
-            fly.counter->setText(QString::number(fly.wins));
-            continue;
-        }
-        if (won) {
-            fly.points = addPoints(fly.points, winpts);
-            fly.pointsLabel->setCaption(pointsText(fly.points));
-            ++fly.wins;
-            fly.counter->setText(QString::number(fly.wins));
-        } else {
-            fly.points = addPoints(fly.points, -int64_t(losepts));
-            fly.pointsLabel->setCaption(pointsText(fly.points));
-        }
+        const FlyRow fly = flyRow(*this, n);
+        const bool won = winning == n;
+        const bool backed = fly.button->isChecked();
+        if (backed)
+            state.setPoints(fly.owner, addPoints(state.points(fly.owner), won ? int64_t(winpts) : -int64_t(losepts)));
+        // A backed fly that lost leaves its counter untouched.
+        if (won || !backed)
+            state.setWins(n, state.wins(n) + (won ? 1 : 0));
     }
 }
 
@@ -67,25 +50,20 @@ void TMainForm::ComputerPick()
 
 void TMainForm::setNewGameCounts()
 {
-    p2score = stakes::kStartPoints;
-    p1score = stakes::kStartPoints;
-    addscore->setCaption(pointsText(p1score));
-    tot2->setCaption(pointsText(p2score));
-    racenum = 0;
-    racecap->setCaption("0");
+    GameState state(*this);
+    state.setPoints(Player::Two, stakes::kStartPoints);
+    state.setPoints(Player::One, stakes::kStartPoints);
+    state.setRaceNumber(0);
     addthis->setEnabled(false);
     hfame->setEnabled(false);
-    for (int n = 1; n <= 6; ++n) {
-        FlyRow fly = flyRow(*this, n);
-        fly.wins = 0;
-        fly.counter->setText("0");
-    }
+    for (int n = 1; n <= 6; ++n)
+        state.setWins(n, 0);
 }
 
 void TMainForm::playcompClick()
 {
     if (playcomp->isChecked()) {
-        P2edit->setText(kComputerName);
+        GameState(*this).setName(Player::Two, kComputerName);
         return;
     }
     // After the last race of a game Start and Reset are both off; without
@@ -98,14 +76,13 @@ void TMainForm::playcompClick()
 
 void TMainForm::addscoreClick()
 {
-    p1score = addPoints(p1score, stakes::kBonus);
-    addscore->setCaption(pointsText(p1score));
+    GameState state(*this);
+    state.setPoints(Player::One, addPoints(state.points(Player::One), stakes::kBonus));
 }
 
 void TMainForm::windispDblClick()
 {
-    p1score = stakes::kStartPoints;
-    addscore->setCaption(pointsText(p1score));
-    racenum = 0;
-    racecap->setCaption("0");
+    GameState state(*this);
+    state.setPoints(Player::One, stakes::kStartPoints);
+    state.setRaceNumber(0);
 }

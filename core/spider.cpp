@@ -2,6 +2,7 @@
 #include "window/main_form.h"
 
 #include "core/fly_table.h"
+#include "core/game_state.h"
 #include "core/geometry.h"
 #include "core/points.h"
 #include "core/random_generator.h"
@@ -38,12 +39,14 @@ void TMainForm::timespiderTimer()
             continue;
         fly.picture->hide();
         fly.picture->move(geometry::kParkedLeft, geometry::kParkedTop);
-        if (spiderbox->isChecked()) {
+        GameState state(*this);
+        if (state.spiderAwake()) {
+            int32_t points = state.points(fly.owner);
             if (fly.button->isChecked() && halving) {
-                fly.points = halvePoints(fly.points);
+                points = halvePoints(points);
                 halving = false;
             }
-            fly.pointsLabel->setCaption(pointsText(fly.points));
+            state.setPoints(fly.owner, points);
         }
         if (killsound)
             PlayCue(Cue::SpiderKill);
@@ -63,13 +66,13 @@ void TMainForm::spiderboxClick()
 {
     if (spiderbox->isChecked()) {
         setCaption(captionLine(true));
-        spiderbox->setText("Awake!");
+        GameState(*this).showSpider(true);
         PlayCue(Cue::DemonLaugh);
         setSpiderBoxLook(spiderbox, 27, Bold, colours::red); // 20 point
         flyspeed->setFocus();
         spiderbox->setEnabled(false);
     } else {
-        spiderbox->setText("Sleeping");
+        GameState(*this).showSpider(false);
         setCaption(captionLine(false));
         setSpiderBoxLook(spiderbox, 19, Regular, colours::black); // 14 point
         flyspeed->setFocus();

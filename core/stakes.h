@@ -8,5 +8,4 @@ inline constexpr int kLose = 100;
 inline constexpr int kSpiderWin = 2000;
 inline constexpr int kSpiderLose = 200;
 inline constexpr int kBonus = 3000;
-inline constexpr int kMaxRaceNumber = 100;
 } // namespace stakes

@@ -3,35 +3,31 @@
 #include "window/main_form.h"
 
 #include "board/board_rule.h"
+#include "core/game_state.h"
+#include "core/points.h"
 #include "platform/handler_guard.h"
 #include "platform/install_layout.h"
 #include "platform/sound_player.h"
 #include "platform/system_clock.h"
 #include "window/components/color_button.h"
-#include "window/components/grad_label.h"
 #include "window/components/speed_button.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include "window/components/games_list.h"
 #include <QLocale>
 #include <QRadioButton>
 
 namespace {
 
-// One player at the end of a game, as the window shows them.
-struct RecordedPlayer {
-    QString name;   // the name box's text
-    QString points; // the points label's caption
-};
-
 // "pts " then " beat " put two blanks between them; with no spider mark the
 // line ends in the date and one blank.
-QString gameRecordLine(const RecordedPlayer& winner, const RecordedPlayer& loser, const QString& races,
-                       const QString& date, const QString& spiderMark)
+QString gameRecordLine(const GameState& state, Player winner, const QString& date)
 {
-    return winner.name + " " + winner.points + "pts " + " beat " + loser.name + " " + loser.points + "pts "
-        + races + " Races " + date + " " + spiderMark;
+    const Player loser = winner == Player::One ? Player::Two : Player::One;
+    const QString spiderMark = state.spiderAwake() ? QStringLiteral("[Spider Active]") : QString();
+    return state.name(winner) + " " + pointsText(state.points(winner)) + "pts " + " beat " + state.name(loser) + " "
+        + pointsText(state.points(loser)) + "pts " + QString::number(state.raceNumber()) + " Races " + date + " "
+        + spiderMark;
 }
 
 void playDrumRoll(TMainForm& f)
@@ -44,8 +40,11 @@ void playDrumRoll(TMainForm& f)
 // than line 5. Player 1's drum roll follows the entry, Player 2's leads it.
 void enterBetterScore(TMainForm& f)
 {
-    const bool firstWins = f.p1score > f.p2score;
-    if (f.p1score == f.p2score || !isEligible(f.score5->caption().toStdString(), firstWins ? f.p1score : f.p2score))
+    const GameState state(f);
+    const int32_t first = state.points(Player::One);
+    const int32_t second = state.points(Player::Two);
+    const bool firstWins = first > second;
+    if (first == second || !isEligible(state.boardLine(kBoardLines).score, firstWins ? first : second))
         return;
     if (firstWins) {
         f.EnterTopScore();
@@ -59,15 +58,14 @@ void enterBetterScore(TMainForm& f)
 // Whether a game was recorded: a drawn game is not.
 bool recordGame(TMainForm& f)
 {
-    const RecordedPlayer first { f.P1edit->text(), f.addscore->caption() };
-    const RecordedPlayer second { f.P2edit->text(), f.tot2->caption() };
-    const QString mark = f.spiderbox->isChecked() ? QStringLiteral("[Spider Active]") : QString();
+    const GameState state(f);
+    const int32_t first = state.points(Player::One);
+    const int32_t second = state.points(Player::Two);
+    if (first == second)
+        return false;
     const QString date = QLocale::system().toString(f.platform().clock.localDate(), QLocale::ShortFormat);
-    if (f.p1score > f.p2score)
-        f.listgames->addItem(gameRecordLine(first, second, f.racecap->caption(), date, mark));
-    else if (f.p2score > f.p1score)
-        f.listgames->addItem(gameRecordLine(second, first, f.racecap->caption(), date, mark));
-    return f.p1score != f.p2score;
+    f.listgames->addItem(gameRecordLine(state, first > second ? Player::One : Player::Two, date));
+    return true;
 }
 
 // The spider box keeps its tick: an awake spider stays awake into the new game.

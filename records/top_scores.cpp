@@ -3,12 +3,10 @@
 #include "window/main_form.h"
 
 #include "board/board_rule.h"
+#include "core/game_state.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "records/board_entry.h"
-#include "window/components/grad_label.h"
-
-#include <QLineEdit>
 
 void TMainForm::LoadTopScores()
 {
@@ -23,12 +21,7 @@ void TMainForm::LoadTopScores()
             sys.dialogs.error(QStringLiteral("Cannot open file %1").arg(QString::fromStdString(e.what())));
         }
     }
-    for (int n = 1; n <= kBoardLines; ++n) {
-        const BoardLine& line = board[n - 1];
-        scorelabs[n]->setCaption(QString::fromStdString(line.score));
-        namelabs[n]->setCaption(QString::fromStdString(line.name));
-        racelabs[n]->setCaption(QString::fromStdString(line.races));
-    }
+    GameState(*this).showBoard(board);
 }
 
 // The board is re-read from its file under the writers' lock rather than
@@ -36,16 +29,17 @@ void TMainForm::LoadTopScores()
 // and the panel shows the file afterwards whatever the entry's outcome.
 void TMainForm::EnterTopScore()
 {
-    if (p1score > p2score) {
-        topscore = p1score;
-        topname = P1edit->text();
-    } else if (p2score > p1score) {
-        topscore = p2score;
-        topname = P2edit->text();
+    const GameState state(*this);
+    const int32_t first = state.points(Player::One);
+    const int32_t second = state.points(Player::Two);
+    if (first != second) {
+        const Player better = first > second ? Player::One : Player::Two;
+        topscore = state.points(better);
+        topname = state.name(better);
     }
     try {
         enterScoreOnBoard(sys.boardWriter, sys.settingsFolder,
-                          BoardEntry { topscore, topname.toStdString(), racecap->caption().toStdString() }, client());
+                          BoardEntry { topscore, topname.toStdString(), std::to_string(state.raceNumber()) }, client());
     } catch (...) {
         LoadTopScores();
         throw;

@@ -285,7 +285,6 @@ private:
     void createControls();          // main_form_layout.cpp
     void createBoardPanelControls(); // main_form_layout.cpp
     void bindEvents();              // main_form_events.cpp
-    void raceButtonClick(QRadioButton* button); // window/panels.cpp
 
     Platform sys;
     bool shown = false;

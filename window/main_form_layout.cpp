@@ -31,6 +31,7 @@
 #include "window/components/shape_control.h"
 #include "window/components/speed_button.h"
 #include "window/components/wave_list.h"
+#include "core/game_state.h"
 #include "core/geometry.h"
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
@@ -392,11 +393,11 @@ void TMainForm::createControls()
     racefix = place<TEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
     racefix->setReadOnly(true);
     const char* raceNames[] = { "many1", "many2", "many3", "many4", "many5", "many6", "many7" };
-    const char* raceCaptions[] = { "10", "20", "30", "40", "50", "75", "100" };
     const int raceTops[] = { 80, 112, 144, 176, 208, 239, 267 };
     QRadioButton** raceButtons[] = { &many1, &many2, &many3, &many4, &many5, &many6, &many7 };
     for (int i = 0; i < 7; ++i)
-        *raceButtons[i] = radio(GroupBox8, raceNames[i], QRect(16, raceTops[i], 113, 17), raceCaptions[i]);
+        *raceButtons[i] = radio(GroupBox8, raceNames[i], QRect(16, raceTops[i], 113, 17),
+                                QByteArray::number(kRaceChoices[i]).constData());
     radioGroup(GroupBox8, { many1, many2, many3, many4, many5, many6, many7 });
     for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
                                                         spiderbox, GroupBox2 })

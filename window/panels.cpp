@@ -1,6 +1,7 @@
 // The commands that open and close the three panels, and the races setting.
 #include "window/main_form.h"
 
+#include "core/game_state.h"
 #include "window/components/color_button.h"
 #include "window/components/games_list.h"
 #include "window/components/grad_label.h"
@@ -68,18 +69,13 @@ void TMainForm::showresClick()
     respanel->setVisible(respanel->isHidden());
 }
 
-void TMainForm::raceButtonClick(QRadioButton* button)
-{
-    racefix->setText(button->text());
-}
-
-void TMainForm::many1Click() { raceButtonClick(many1); }
-void TMainForm::many2Click() { raceButtonClick(many2); }
-void TMainForm::many3Click() { raceButtonClick(many3); }
-void TMainForm::many4Click() { raceButtonClick(many4); }
-void TMainForm::many5Click() { raceButtonClick(many5); }
-void TMainForm::many6Click() { raceButtonClick(many6); }
-void TMainForm::many7Click() { raceButtonClick(many7); }
+void TMainForm::many1Click() { GameState(*this).setRacesInGame(kRaceChoices[0]); }
+void TMainForm::many2Click() { GameState(*this).setRacesInGame(kRaceChoices[1]); }
+void TMainForm::many3Click() { GameState(*this).setRacesInGame(kRaceChoices[2]); }
+void TMainForm::many4Click() { GameState(*this).setRacesInGame(kRaceChoices[3]); }
+void TMainForm::many5Click() { GameState(*this).setRacesInGame(kRaceChoices[4]); }
+void TMainForm::many6Click() { GameState(*this).setRacesInGame(kRaceChoices[5]); }
+void TMainForm::many7Click() { GameState(*this).setRacesInGame(kRaceChoices[6]); }
 
 void TMainForm::moveOkLabelIntoView()
 {

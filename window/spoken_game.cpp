@@ -1,6 +1,7 @@
 #include "window/spoken_game.h"
 
 #include "core/fly_table.h"
+#include "core/game_state.h"
 #include "platform/game_timer.h"
 #include "window/components/announcement.h"
 #include "window/components/games_list.h"
@@ -34,33 +35,38 @@ namespace {
 // a screen reader first says the window and the focused control.
 constexpr int kKeysDelayMs = 1500;
 
-QString playerPoints(const QLineEdit* name, const TGradLabel* points)
+QString playerPoints(const GameState& state, Player player)
 {
-    return QStringLiteral("%1: %2 points.").arg(name->text(), points->caption());
+    return QStringLiteral("%1: %2 points.").arg(state.name(player), QString::number(state.points(player)));
 }
 
-QString bothPlayersPoints(const TMainForm& f)
+QString bothPlayersPoints(const GameState& state)
 {
-    return playerPoints(f.P1edit, f.addscore) + ' ' + playerPoints(f.P2edit, f.tot2);
+    return playerPoints(state, Player::One) + ' ' + playerPoints(state, Player::Two);
 }
 
-QString raceResult(const TMainForm& f)
+QString raceResult(const GameState& state)
 {
-    return QStringLiteral("Fly %1 wins. %2 on fly %3: %4 points. %5 on fly %6: %7 points. Race %8 %9.")
-        .arg(f.winner->caption(), f.P1edit->text(), f.P1flycap->caption(), f.addscore->caption(), f.P2edit->text(),
-             f.P2flycap->caption(), f.tot2->caption(), f.racecap->caption(), f.howmany->caption());
+    const auto number = [](int n) { return QString::number(n); };
+    return QStringLiteral("Fly %1 wins. %2 on fly %3: %4 points. %5 on fly %6: %7 points. Race %8 of %9.")
+        .arg(number(state.winner().value_or(0)), state.name(Player::One), number(state.fly(Player::One)),
+             number(state.points(Player::One)), state.name(Player::Two), number(state.fly(Player::Two)),
+             number(state.points(Player::Two)), number(state.raceNumber()), number(state.racesShown()));
 }
 
 // The board's lines that hold a score, as they read on the board.
-QString boardLines(const TMainForm& f)
+QString boardLines(const GameState& state)
 {
     QString lines = QStringLiteral("Top Scores:");
     int entered = 0;
-    for (int line = 1; line <= 5; ++line)
-        if (!f.namelabs[line]->caption().isEmpty() || !f.scorelabs[line]->caption().isEmpty())
+    for (int n = 1; n <= kBoardLines; ++n) {
+        const BoardLine line = state.boardLine(n);
+        if (!line.name.empty() || !line.score.empty())
             lines += QStringLiteral(" %1. %2, %3 points, %4 races.")
                          .arg(++entered)
-                         .arg(f.namelabs[line]->caption(), f.scorelabs[line]->caption(), f.racelabs[line]->caption());
+                         .arg(QString::fromStdString(line.name), QString::fromStdString(line.score),
+                              QString::fromStdString(line.races));
+    }
     return entered ? lines : lines + QStringLiteral(" none yet.");
 }
 
@@ -84,7 +90,7 @@ QString spiderMeal(TMainForm& f, const FliesShown& before)
             continue;
         said += QStringLiteral("The spider eats fly %1.").arg(n);
         if (fly.button->isChecked())
-            said += ' ' + playerPoints(n % 2 ? f.P1edit : f.P2edit, fly.pointsLabel);
+            said += ' ' + playerPoints(GameState(f), fly.owner);
     }
     return said;
 }
@@ -117,7 +123,7 @@ void speakTheGame(TMainForm& f)
     after(f.Timer1, &QTimer::timeout, [&f, say, raceOn] {
         if (*raceOn && !f.racing) {
             *raceOn = false;
-            say->say(raceResult(f));
+            say->say(raceResult(GameState(f)));
         }
     });
     after(f.timespider, &QTimer::timeout, [&f, say, flies] {
@@ -127,12 +133,12 @@ void speakTheGame(TMainForm& f)
     // Reset leaves Start and Reset both off only at the end of a game.
     after(f.reset, &QAbstractButton::clicked, [&f, say] {
         if (!f.starter->isEnabled() && !f.reset->isEnabled())
-            say->say("Game over. " + bothPlayersPoints(f) + ' ' + boardLines(f)
+            say->say("Game over. " + bothPlayersPoints(GameState(f)) + ' ' + boardLines(GameState(f))
                      + QStringLiteral(" Tab to Update to record the game."));
     });
 
     after(f.hfame, &QAbstractButton::clicked, [&f, say] {
-        say->say(boardLines(f) + QStringLiteral(" Update records the game, OK closes the board."));
+        say->say(boardLines(GameState(f)) + QStringLiteral(" Update records the game, OK closes the board."));
     });
     after(f.oklabel, &TGradLabel::clicked, [say] { say->say(QStringLiteral("Board closed.")); });
     after(f.helpbutton, &QAbstractButton::clicked, [&f, say] {
@@ -143,7 +149,7 @@ void speakTheGame(TMainForm& f)
         say->say(QStringLiteral("Configuration: Tab to its settings. OK closes it and locks the races."));
     });
     after(f.confok, &TGradLabel::clicked, [&f, say] {
-        say->say(QStringLiteral("Configuration closed. %1 races a game.").arg(f.racefix->text()));
+        say->say(QStringLiteral("Configuration closed. %1 races a game.").arg(GameState(f).racesInGame()));
     });
     after(f.showres, &QAbstractButton::clicked, [&f, say] {
         say->say(f.respanel->isHidden() ? QStringLiteral("Games played closed.")
