@@ -1,8 +1,8 @@
 // Start-up and shutdown of the window.
 #include "window/main_form.h"
 
+#include "core/game_state.h"
 #include "core/geometry.h"
-#include "core/points.h"
 #include "core/random_generator.h"
 #include "core/stakes.h"
 #include "window/game_style.h"
@@ -17,7 +17,6 @@
 #include "window/components/shape_control.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -65,11 +64,11 @@ void TMainForm::FormCreate()
     sounds->setChecked(true);
     killsound = true;
     halving = true;
-    racenum = 0;
     flystep = flySteps::kStartup;
-    p1score = stakes::kStartPoints;
-    p2score = stakes::kStartPoints;
-    addscore->setCaption(pointsText(p1score));
+    GameState state(*this);
+    state.setRaceNumber(0);
+    state.setPoints(Player::One, stakes::kStartPoints);
+    state.setPoints(Player::Two, stakes::kStartPoints);
     SeedFromClock(sys.clock);
     setHintDelay(10);
     LoadTopScores();
@@ -80,11 +79,12 @@ void TMainForm::FormShow()
     Names->setFocus();
     LoadTopScores();
     const QString first = Names->itemText(0); // a missing item reads as empty text
+    GameState state(*this);
     if (first.size() >= 2)
-        P1edit->setText(first);
+        state.setName(Player::One, first);
     const QString second = Names->itemText(1);
     if (second.size() >= 2)
-        P2edit->setText(second);
+        state.setName(Player::Two, second);
     setCaption(captionLine(false));
 }
 

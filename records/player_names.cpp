@@ -3,11 +3,11 @@
 #include "records/player_names.h"
 
 #include "core/computer_player.h"
+#include "core/game_state.h"
 #include "window/main_form.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 
 bool isStorableName(int player, const QString& name)
 {
@@ -44,10 +44,11 @@ void storeName(QComboBox* names, int player, const QString& name)
 
 void TMainForm::fillEmptyNameBoxes()
 {
-    if (P1edit->text().isEmpty())
-        P1edit->setText(kPlayer1DefaultName);
-    if (P2edit->text().isEmpty())
-        P2edit->setText(kPlayer2DefaultName);
+    GameState state(*this);
+    if (state.name(Player::One).isEmpty())
+        state.setName(Player::One, kPlayer1DefaultName);
+    if (state.name(Player::Two).isEmpty())
+        state.setName(Player::Two, kPlayer2DefaultName);
 }
 
 void TMainForm::P1editClick()
@@ -64,12 +65,12 @@ void TMainForm::P2editClick()
 
 void TMainForm::P1editExit()
 {
-    storeName(Names, 1, P1edit->text());
+    storeName(Names, 1, GameState(*this).name(Player::One));
 }
 
 void TMainForm::P2editExit()
 {
-    storeName(Names, 2, P2edit->text());
+    storeName(Names, 2, GameState(*this).name(Player::Two));
 }
 
 // The picked name goes into the box last clicked and moves to the top.
@@ -78,10 +79,11 @@ void TMainForm::NamesClick(int index)
     if (index < 0 || index >= Names->count())
         return;
     const QString picked = Names->itemText(index);
+    GameState state(*this);
     if (pickp1)
-        P1edit->setText(picked);
+        state.setName(Player::One, picked);
     if (pickp2)
-        P2edit->setText(picked);
+        state.setName(Player::Two, picked);
     Names->removeItem(index);
     Names->insertItem(0, picked);
     Names->setCurrentIndex(0);
@@ -113,9 +115,10 @@ void TMainForm::NamesKeyDown(int key)
 
 void TMainForm::L2Click()
 {
-    if (P2edit->text() == kComputerName)
+    GameState state(*this);
+    if (state.name(Player::Two) == kComputerName)
         return;
-    swapname = P1edit->text();
-    P1edit->setText(P2edit->text());
-    P2edit->setText(swapname);
+    swapname = state.name(Player::One);
+    state.setName(Player::One, state.name(Player::Two));
+    state.setName(Player::Two, swapname);
 }
