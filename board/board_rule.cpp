@@ -117,9 +117,11 @@ void writeBoard(IniText& ini, const Board& board)
     }
 }
 
-EntryCheck checkEntry(const BoardEntry& entry)
+std::variant<ScreenedEntry, EntryOutcome> screenEntry(const BoardEntry& entry)
 {
     if (!isPrintableUtf8(entry.name) || !isRacesCount(entry.races))
-        return EntryCheck::NotValid;
-    return entry.name.size() > kMaxNameBytes ? EntryCheck::NameTooLong : EntryCheck::Acceptable;
+        return EntryOutcome::Rejected;
+    if (entry.name.size() > kMaxNameBytes)
+        return EntryOutcome::NameTooLong;
+    return ScreenedEntry(entry);
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 class IniText;
 
@@ -57,6 +58,29 @@ bool insertEntry(Board& board, const BoardEntry& entry);
 Board readBoard(const IniText& ini);
 void writeBoard(IniText& ini, const Board& board); // all fifteen keys, empty ones too
 
+// What became of an entry; the board writer's exit status is its value.
+enum class EntryOutcome {
+    Written = 0,      // the board file holds the entry (or, with no place, the board as it was)
+    InvalidScore = 1, // a score on the board is not a whole number; the file is untouched
+    Rejected = 2,     // the entry is not one a game sends; the file is untouched
+    CannotWrite = 3,  // the folder, the lock or the file failed us or is not to be trusted,
+                      // the writer ran out of its time, or the board would grow past what
+                      // its reader takes; the file is untouched
+    NameTooLong = 4,  // the name is longer than the board takes; the file is untouched
+};
+
+// An entry that the board takes. Only screenEntry makes one, so the step
+// that writes the board never holds an entry that was not screened.
+class ScreenedEntry {
+public:
+    const BoardEntry& entry() const { return screened; }
+
+private:
+    explicit ScreenedEntry(const BoardEntry& entry) : screened(entry) {}
+    friend std::variant<ScreenedEntry, EntryOutcome> screenEntry(const BoardEntry& entry);
+    BoardEntry screened;
+};
+
 // What the board takes, no more than a game can send: a name of valid UTF-8
 // without control characters and at most kMaxNameBytes long, and races from
 // kMinRaces to kMaxRaces in plain decimal. So an entry can never add a line,
@@ -65,5 +89,6 @@ void writeBoard(IniText& ini, const Board& board); // all fifteen keys, empty on
 inline constexpr std::size_t kMaxNameBytes = 255;
 inline constexpr int kMinRaces = 0;
 inline constexpr int kMaxRaces = 100;
-enum class EntryCheck { Acceptable, NameTooLong, NotValid };
-EntryCheck checkEntry(const BoardEntry& entry);
+// The entry, screened, or why the board does not take it: Rejected or
+// NameTooLong. No file is looked at.
+std::variant<ScreenedEntry, EntryOutcome> screenEntry(const BoardEntry& entry);

@@ -18,23 +18,18 @@ std::string boardFileName(int folderFd)
 
 } // namespace
 
-EntryOutcome screenEntry(const BoardEntry& entry)
-{
-    switch (checkEntry(entry)) {
-    case EntryCheck::NotValid:
-        return EntryOutcome::Rejected;
-    case EntryCheck::NameTooLong:
-        return EntryOutcome::NameTooLong;
-    case EntryCheck::Acceptable:
-        break;
-    }
-    return EntryOutcome::Written;
-}
-
 EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry, const std::function<bool()>& mayReplace)
 {
-    if (const EntryOutcome refused = screenEntry(entry); refused != EntryOutcome::Written)
-        return refused;
+    const auto screened = screenEntry(entry);
+    if (const auto* refused = std::get_if<EntryOutcome>(&screened))
+        return *refused;
+    return enterOnBoard(folder, std::get<ScreenedEntry>(screened), mayReplace);
+}
+
+EntryOutcome enterOnBoard(const std::string& folder, const ScreenedEntry& screened,
+                          const std::function<bool()>& mayReplace)
+{
+    const BoardEntry& entry = screened.entry();
     const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const UniqueFd lock(folderFd.valid() ? lockBoardFolder(folderFd.get()) : -1);
     if (!lock.valid())

@@ -11,25 +11,10 @@
 #include <string>
 #include <string_view>
 
-// The board writer's exit status is the outcome's value.
-enum class EntryOutcome {
-    Written = 0,      // the board file holds the entry (or, with no place, the board as it was)
-    InvalidScore = 1, // a score on the board is not a whole number; the file is untouched
-    Rejected = 2,     // the entry is not one a game sends; the file is untouched
-    CannotWrite = 3,  // the folder, the lock or the file failed us or is not to be trusted,
-                      // the writer ran out of its time, or the board would grow past what
-                      // its reader takes; the file is untouched
-    NameTooLong = 4,  // the name is longer than the board takes; the file is untouched
-};
-
 // The new board is written here first, then renamed over the old one.
 inline constexpr std::string_view kBoardNewFile = "Fq33.INI.new";
 // The board's own mode, whatever the writer's caller's umask.
 inline constexpr unsigned kBoardFileMode = 0644;
-
-// Rejected or NameTooLong for an entry the board does not take (the file
-// is not looked at), Written for one it takes.
-EntryOutcome screenEntry(const BoardEntry& entry);
 
 // How long a writer holds the lock at most before its point of no return:
 // past it, a writer that has not yet begun to put the new board in place
@@ -43,6 +28,11 @@ inline constexpr std::chrono::milliseconds kBoardWriterBound { 4000 };
 // new one. `mayReplace`, when given, is asked once the new file is written,
 // at the step's point of no return: false leaves the board untouched
 // (CannotWrite), true lets the step finish whatever happens.
+EntryOutcome enterOnBoard(const std::string& folder, const ScreenedEntry& entry,
+                          const std::function<bool()>& mayReplace = {});
+// The same for an entry not yet screened, as the board writer is given it:
+// one that the board does not take is answered by screenEntry, and no file
+// is looked at.
 EntryOutcome enterOnBoard(const std::string& folder, const BoardEntry& entry,
                           const std::function<bool()>& mayReplace = {});
 

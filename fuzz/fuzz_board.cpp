@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data + 4), size - 4);
 
     // What the board writer is given may be any bytes too.
-    (void)checkEntry(BoardEntry { points, std::string(bytes.substr(0, 2 * kMaxNameBytes)), std::string(bytes.substr(0, 4)) });
+    (void)screenEntry(BoardEntry { points, std::string(bytes.substr(0, 2 * kMaxNameBytes)), std::string(bytes.substr(0, 4)) });
 
     IniText ini = IniText::parse(bytes);
     Board board = readBoard(ini);
     try {
         const BoardEntry entry { points, "FUZZ", "10" };
-        if (isEligible(board[kBoardLines - 1].score, points) && checkEntry(entry) == EntryCheck::Acceptable)
+        if (isEligible(board[kBoardLines - 1].score, points) && std::holds_alternative<ScreenedEntry>(screenEntry(entry)))
             (void)insertEntry(board, entry);
     } catch (const InvalidScoreText&) {
         // a hand-edited score: reported by the game, the board stays

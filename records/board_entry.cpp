@@ -69,8 +69,9 @@ void reapWritersLeftRunning()
 // The writer with nothing of the game's: no environment, no terminal input,
 // the default signal mask and dispositions. Its arguments are the score,
 // the name and the races; its exit status is the outcome.
-pid_t startBoardWriter(const std::string& program, const BoardEntry& entry)
+pid_t startBoardWriter(const std::string& program, const ScreenedEntry& screened)
 {
+    const BoardEntry& entry = screened.entry();
     const std::string score = std::to_string(entry.score);
     char* argv[] = { const_cast<char*>(program.c_str()), const_cast<char*>(score.c_str()),
                      const_cast<char*>(entry.name.c_str()), const_cast<char*>(entry.races.c_str()), nullptr };
@@ -95,7 +96,7 @@ pid_t startBoardWriter(const std::string& program, const BoardEntry& entry)
     return pid;
 }
 
-Answer runBoardWriter(const std::string& program, const BoardEntry& entry, QWidget* busy)
+Answer runBoardWriter(const std::string& program, const ScreenedEntry& entry, QWidget* busy)
 {
     reapWritersLeftRunning();
     const pid_t writer = startBoardWriter(program, entry);
@@ -123,7 +124,7 @@ Answer runBoardWriter(const std::string& program, const BoardEntry& entry, QWidg
 // for beyond the limit. The thread and the window agree on who decides:
 // the thread, once it reaches its point of no return, or the window, once
 // it gives up first, and then the board is not replaced.
-Answer enterInProcess(const std::string& folder, const BoardEntry& entry, QWidget* busy)
+Answer enterInProcess(const std::string& folder, const ScreenedEntry& entry, QWidget* busy)
 {
     enum Decision { Open, Replacing, GivenUp };
     const auto decision = std::make_shared<std::atomic<Decision>>(Open);
@@ -149,23 +150,28 @@ Answer enterInProcess(const std::string& folder, const BoardEntry& entry, QWidge
     return std::nullopt;
 }
 
+EntryOutcome enterScreened(const QString& writer, const QString& folder, const ScreenedEntry& entry, QWidget* busy)
+{
+    const std::string boardFolder = folder.toStdString();
+    const int timesBefore = timesOnBoard(boardFolder, entry.entry());
+    const Answer answer = writer.isEmpty() ? enterInProcess(boardFolder, entry, busy)
+                                           : runBoardWriter(writer.toStdString(), entry, busy);
+    if (answer)
+        return *answer;
+    // In doubt, what the file holds is the answer.
+    const bool onBoardNow = timesBefore >= 0 && timesOnBoard(boardFolder, entry.entry()) > timesBefore;
+    return onBoardNow ? EntryOutcome::Written : EntryOutcome::CannotWrite;
+}
+
 } // namespace
 
 void enterScoreOnBoard(const QString& writer, const QString& folder, const BoardEntry& entry, QWidget* busy)
 {
-    // What the writer would refuse is told at once, and a name too long for
-    // the board is never passed on.
-    EntryOutcome outcome = screenEntry(entry);
-    if (outcome == EntryOutcome::Written) {
-        const std::string boardFolder = folder.toStdString();
-        const int timesBefore = timesOnBoard(boardFolder, entry);
-        const Answer answer = writer.isEmpty() ? enterInProcess(boardFolder, entry, busy)
-                                               : runBoardWriter(writer.toStdString(), entry, busy);
-        // In doubt, what the file holds is the answer.
-        const auto onBoardNow = [&] { return timesBefore >= 0 && timesOnBoard(boardFolder, entry) > timesBefore; };
-        outcome = answer ? *answer : onBoardNow() ? EntryOutcome::Written : EntryOutcome::CannotWrite;
-    }
-    switch (outcome) {
+    // What the board does not take is told at once, and a name too long for
+    // it is never passed on.
+    const auto screened = screenEntry(entry);
+    const auto* refused = std::get_if<EntryOutcome>(&screened);
+    switch (refused ? *refused : enterScreened(writer, folder, std::get<ScreenedEntry>(screened), busy)) {
     case EntryOutcome::Written:
         return;
     case EntryOutcome::InvalidScore:

@@ -123,7 +123,7 @@ struct EntryCase {
     const char* what;
     std::string name;
     std::string races;
-    EntryCheck check;
+    std::optional<EntryOutcome> refusal; // nothing when the board takes the entry
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os)
@@ -135,35 +135,41 @@ class EntryChecks : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryChecks, TakesOnlyWhatAGameSends)
 {
-    EXPECT_EQ(checkEntry(BoardEntry { 12000, GetParam().name, GetParam().races }), GetParam().check);
+    const BoardEntry entry { 12000, GetParam().name, GetParam().races };
+    const auto screened = screenEntry(entry);
+    const auto* refused = std::get_if<EntryOutcome>(&screened);
+    EXPECT_EQ(refused ? std::optional(*refused) : std::nullopt, GetParam().refusal);
+    if (!refused) {
+        EXPECT_EQ(std::get<ScreenedEntry>(screened).entry().name, entry.name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, EntryChecks, testing::Values(
-    EntryCase { "a game's entry", "ANNE", "10", EntryCheck::Acceptable },
-    EntryCase { "the longest game", "ANNE", "100", EntryCheck::Acceptable },
-    EntryCase { "races set back to 0", "ANNE", "0", EntryCheck::Acceptable },
-    EntryCase { "fewer races than any setting", "ANNE", "9", EntryCheck::Acceptable },
+    EntryCase { "a game's entry", "ANNE", "10", std::nullopt },
+    EntryCase { "the longest game", "ANNE", "100", std::nullopt },
+    EntryCase { "races set back to 0", "ANNE", "0", std::nullopt },
+    EntryCase { "fewer races than any setting", "ANNE", "9", std::nullopt },
     EntryCase { "a name in UTF-8 up to the limit", "M\xC3\xBC" + std::string(kMaxNameBytes - 3, 'A'), "75",
-                EntryCheck::Acceptable },
-    EntryCase { "a name one byte too long", std::string(kMaxNameBytes + 1, 'A'), "10", EntryCheck::NameTooLong },
-    EntryCase { "a line break", "ANNE\r\n[other]", "10", EntryCheck::NotValid },
-    EntryCase { "a NUL", std::string("AN\0NE", 5), "10", EntryCheck::NotValid },
-    EntryCase { "a tab", "AN\tNE", "10", EntryCheck::NotValid },
-    EntryCase { "DEL", "ANNE\x7F", "10", EntryCheck::NotValid },
-    EntryCase { "a C1 control", "ANNE\xC2\x85", "10", EntryCheck::NotValid },
-    EntryCase { "Latin-1, not UTF-8", "M\xFCller", "10", EntryCheck::NotValid },
-    EntryCase { "an overlong form", "\xC0\xAF", "10", EntryCheck::NotValid },
-    EntryCase { "a surrogate", "\xED\xA0\x80", "10", EntryCheck::NotValid },
-    EntryCase { "past U+10FFFF", "\xF4\x90\x80\x80", "10", EntryCheck::NotValid },
-    EntryCase { "a cut-off character", "ANN\xE2\x82", "10", EntryCheck::NotValid },
-    EntryCase { "races below 0", "ANNE", "-1", EntryCheck::NotValid },
-    EntryCase { "races of minus 0", "ANNE", "-0", EntryCheck::NotValid },
-    EntryCase { "races of 00", "ANNE", "00", EntryCheck::NotValid },
-    EntryCase { "too many races", "ANNE", "101", EntryCheck::NotValid },
-    EntryCase { "races not a number", "ANNE", "abc", EntryCheck::NotValid },
-    EntryCase { "races with a key", "ANNE", "x=[y]", EntryCheck::NotValid },
-    EntryCase { "races with a sign", "ANNE", "+10", EntryCheck::NotValid },
-    EntryCase { "races with a leading zero", "ANNE", "010", EntryCheck::NotValid },
-    EntryCase { "races with a line", "ANNE", "10\nScore1=99999", EntryCheck::NotValid }));
+                std::nullopt },
+    EntryCase { "a name one byte too long", std::string(kMaxNameBytes + 1, 'A'), "10", EntryOutcome::NameTooLong },
+    EntryCase { "a line break", "ANNE\r\n[other]", "10", EntryOutcome::Rejected },
+    EntryCase { "a NUL", std::string("AN\0NE", 5), "10", EntryOutcome::Rejected },
+    EntryCase { "a tab", "AN\tNE", "10", EntryOutcome::Rejected },
+    EntryCase { "DEL", "ANNE\x7F", "10", EntryOutcome::Rejected },
+    EntryCase { "a C1 control", "ANNE\xC2\x85", "10", EntryOutcome::Rejected },
+    EntryCase { "Latin-1, not UTF-8", "M\xFCller", "10", EntryOutcome::Rejected },
+    EntryCase { "an overlong form", "\xC0\xAF", "10", EntryOutcome::Rejected },
+    EntryCase { "a surrogate", "\xED\xA0\x80", "10", EntryOutcome::Rejected },
+    EntryCase { "past U+10FFFF", "\xF4\x90\x80\x80", "10", EntryOutcome::Rejected },
+    EntryCase { "a cut-off character", "ANN\xE2\x82", "10", EntryOutcome::Rejected },
+    EntryCase { "races below 0", "ANNE", "-1", EntryOutcome::Rejected },
+    EntryCase { "races of minus 0", "ANNE", "-0", EntryOutcome::Rejected },
+    EntryCase { "races of 00", "ANNE", "00", EntryOutcome::Rejected },
+    EntryCase { "too many races", "ANNE", "101", EntryOutcome::Rejected },
+    EntryCase { "races not a number", "ANNE", "abc", EntryOutcome::Rejected },
+    EntryCase { "races with a key", "ANNE", "x=[y]", EntryOutcome::Rejected },
+    EntryCase { "races with a sign", "ANNE", "+10", EntryOutcome::Rejected },
+    EntryCase { "races with a leading zero", "ANNE", "010", EntryOutcome::Rejected },
+    EntryCase { "races with a line", "ANNE", "10\nScore1=99999", EntryOutcome::Rejected }));
 
 } // namespace
