@@ -79,8 +79,9 @@ void TMainForm::spiderboxClick()
     }
 }
 
-QString TMainForm::captionLine(bool spiderAwake) const
+QString TMainForm::captionLine(bool spiderAwake)
 {
-    return "Top Score is " + score1->caption() + " by " + name1->caption()
+    const BoardLine best = GameState(*this).boardLine(1);
+    return "Top Score is " + QString::fromStdString(best.score) + " by " + QString::fromStdString(best.name)
         + (spiderAwake ? " - Spider is Awake!" : " - Spider is Sleeping");
 }

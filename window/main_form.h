@@ -32,7 +32,9 @@ class TShape;
 class TSpeedButton;
 enum class Cue;
 
-// The game's one window. It owns every control and all the state of a game.
+// The game's one window. It owns every control and all the state of a game,
+// which the rules, records and panels read and write through GameState
+// (core/game_state.h), never through the captions themselves.
 // The window definition (controls, places, captions, fonts) is in
 // main_form_layout.cpp, the binding of events in main_form_events.cpp, and
 // each handler's body in the file of the subsystem it belongs to:
@@ -126,7 +128,7 @@ public:
     void LoadTopScores();
     void EnterTopScore();
     void PlayCue(Cue cue);
-    QString captionLine(bool spiderAwake) const;
+    QString captionLine(bool spiderAwake);
     void setNewGameCounts(); // points, race count and win counts of a new game
     void moveOkLabelIntoView(); // so that the board can be closed after Update
     void fillEmptyNameBoxes();  // the default names, for a race or a record
