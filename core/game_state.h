@@ -15,10 +15,11 @@ enum class Player { One, Two };
 // what the board takes; past it the race count starts again from 0.
 inline constexpr std::array<int, 7> kRaceChoices { 10, 20, 30, 40, 50, 75, kMaxRaces };
 
-// The game's state, typed, over the window's controls, which stay the only
-// place that holds it: each caption that carries state is parsed here and
-// written here, and nowhere else. A GameState keeps nothing of its own, so
-// one is made wherever it is needed; the window need not be shown.
+// The game's state, typed, over the window: its controls, with the form's
+// points and win counts beside them, stay the only place that holds it. Each
+// caption that carries state is parsed here and written here, and nowhere
+// else. A GameState keeps nothing of its own, so one is made wherever it is
+// needed; the window need not be shown.
 class GameState {
 public:
     explicit GameState(TMainForm& form) : f(form) {}
