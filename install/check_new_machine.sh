@@ -23,6 +23,8 @@ source "$root/install/new_system.sh"
 check_new_system_can_be_made
 # shellcheck source=check_report.sh
 source "$root/install/check_report.sh"
+# shellcheck source=shared_board.sh
+source "$root/install/shared_board.sh"
 
 work="$root/build-new-machine"
 mkdir -p "$work"
@@ -63,9 +65,9 @@ fi
 # The machine's board as an installed game leaves it, and what the plain
 # build's suite may not change.
 board=/var/games/tollivane
-inside install -d -m 0755 "$board"
+inside install -d -m "$TOLLIVANE_BOARD_FOLDER_MODE" "$board"
 printf '[mainform]\r\nScore1=12345\r\nName1=KEEPER\r\nrace1=10\r\n' >"$new_system$board/fq33.ini"
-inside install -m 0660 /dev/null "$board/fq33.lock"
+inside install -m "$TOLLIVANE_BOARD_LOCK_MODE" /dev/null "$board/$TOLLIVANE_BOARD_LOCK_FILE"
 board_state() {
   inside find "$board" -printf '%p %y %m %u:%g %s %T@ %C@\n' 2>&1 | sort || true
   inside sha256sum "$board/fq33.ini" 2>&1 || true
