@@ -58,7 +58,8 @@ std::string findNameNoCase(int folderFd, std::string_view name)
 }
 
 bool readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes,
-                       const std::function<bool(std::string_view)>& piece)
+                       const std::function<bool(std::string_view)>& piece,
+                       const std::function<void(std::size_t)>& sized)
 {
     // Non-blocking, so that a pipe planted at the name cannot stall us.
     const UniqueFd file(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -70,6 +71,8 @@ bool readRegularFileAt(int folderFd, const std::string& name, std::size_t maxByt
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || std::size_t(info.st_size) > maxBytes)
         throw FileReadError(name);
+    if (sized)
+        sized(std::size_t(info.st_size));
     std::string buffer(std::min(maxBytes + 1, kPieceBytes), '\0');
     std::size_t total = 0;
     for (;;) {

@@ -47,8 +47,10 @@ public:
 // `piece` returns false to read no further. The size is checked before
 // anything is read, and again as it is read (a file that grows meanwhile).
 // False when the file does not exist; throws FileReadError when it is not a
-// regular file, holds more than maxBytes or cannot be read.
+// regular file, holds more than maxBytes or cannot be read. `sized`, when
+// given, learns the size of the file that is read before its first piece.
 bool readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes,
-                       const std::function<bool(std::string_view)>& piece);
+                       const std::function<bool(std::string_view)>& piece,
+                       const std::function<void(std::size_t)>& sized = {});
 // The same, whole: empty when the file does not exist.
 std::string readRegularFileAt(int folderFd, const std::string& name, std::size_t maxBytes);

@@ -184,16 +184,14 @@ enum class ListRead { Missing, Whole, CutShort };
 // Reads the list `name` of an open folder into `reader`, as loadListFile
 // describes.
 ListRead readList(int folderFd, const std::string& name, ListTextReader& reader, const GameError& cannotOpen,
-                  const std::function<void(qint64)>& sized = {})
+                  const std::function<void(std::size_t)>& sized = {})
 {
-    struct stat info {};
-    if (sized && ::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-        sized(info.st_size);
     bool exists = false;
     try {
-        exists = readRegularFileAt(folderFd, name, std::size_t(kMaxListFileBytes), [&](std::string_view piece) {
-            return reader.feed(QByteArrayView(piece.data(), qsizetype(piece.size())));
-        });
+        exists = readRegularFileAt(
+            folderFd, name, std::size_t(kMaxListFileBytes),
+            [&](std::string_view piece) { return reader.feed(QByteArrayView(piece.data(), qsizetype(piece.size()))); },
+            sized);
     } catch (const FileReadError&) {
         throw cannotOpen;
     }
@@ -208,7 +206,7 @@ ListRead readList(int folderFd, const std::string& name, ListTextReader& reader,
 // Loads the list at `path` into `reader`, with the reports loadListFile
 // describes.
 void loadList(const QString& path, const QString& displayName, ListTextReader& reader,
-              const std::function<void(qint64)>& sized = {})
+              const std::function<void(std::size_t)>& sized = {})
 {
     const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
     const ListPlace place = placeOf(path);
