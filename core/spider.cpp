@@ -1,4 +1,5 @@
-// The spider: where it drops, its descent and catch, its box, and the caption line.
+// The spider: where it drops, its descent and catch, its box's caption, and the
+// window's caption line.
 #include "window/main_form.h"
 
 #include "core/fly_table.h"
@@ -8,10 +9,8 @@
 #include "core/random_generator.h"
 #include "core/sound_cues.h"
 #include "platform/game_timer.h"
-#include "window/components/colours.h"
 #include "window/components/grad_label.h"
 #include "window/components/picture.h"
-#include "window/components/fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -54,27 +53,17 @@ void TMainForm::timespiderTimer()
     }
 }
 
-static void setSpiderBoxLook(QCheckBox* box, int pixelHeight, unsigned style, const QColor& colour)
-{
-    box->setFont(gameFont(Face::ArialBlack, pixelHeight, style));
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    box->setPalette(pal);
-}
-
 void TMainForm::spiderboxClick()
 {
     if (spiderbox->isChecked()) {
         setCaption(captionLine(true));
         GameState(*this).showSpider(true);
         PlayCue(Cue::DemonLaugh);
-        setSpiderBoxLook(spiderbox, 27, Bold, colours::red); // 20 point
         flyspeed->setFocus();
         spiderbox->setEnabled(false);
     } else {
         GameState(*this).showSpider(false);
         setCaption(captionLine(false));
-        setSpiderBoxLook(spiderbox, 19, Regular, colours::black); // 14 point
         flyspeed->setFocus();
     }
 }

@@ -180,7 +180,7 @@ private:
         drawBevel(painter, shadow, 1, colours::buttonShadow, colours::buttonShadow);
     }
 
-    int hintDelay = -1; // until start-up sets it, Qt's own
+    int hintDelay = -1; // until the window sets it, Qt's own
 };
 
 GameStyle& gameStyle()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's style: Qt's own, with the hint delay that start-up sets, group
+// The game's style: Qt's own, with the hint delay that the window sets, group
 // boxes framed and captioned as the Windows toolkit does it, and the
 // captions of disabled radio buttons and check boxes embossed; and its default
 // fonts, the small Arial of Windows' dialogs for whatever has none of its own

@@ -1,15 +1,12 @@
 // The window definition: every control with its name, parent, place, size,
-// caption, hint and font, created in painting order so that later controls
-// lie over earlier ones.
-// Start-up (FormCreate, core/startup.cpp) then colours Panel1, nextbott,
-// toptotals, helper, respanel, confpan, NewPanel1, jvShape4, listgames,
-// addthis, Names, L1, L2 and the panels' outline labels itself: a colour
-// given to one of those here is never seen. Change it in start-up.
+// caption, hint, font and colours, created in painting order so that later
+// controls lie over earlier ones.
 #include "window/main_form.h"
 
 #include "window/components/colours.h"
 #include "window/event_hook.h"
 #include "window/components/fonts.h"
+#include "window/game_style.h"
 #include "window/game_pictures.h"
 #include "window/help_text.h"
 #include "window/ok_label_places.h"
@@ -173,6 +170,13 @@ QLabel* plainLabel(QWidget* parent, const char* name, QRect geometry, const char
     return label;
 }
 
+void setBaseColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    w->setPalette(pal);
+}
+
 TAlignEdit* counterBox(QWidget* parent, const char* name, int left)
 {
     auto* edit = place<TAlignEdit>(parent, name, QRect(left, 7, 25, 30));
@@ -195,6 +199,22 @@ QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint
     pal.setColor(QPalette::Text, colours::black);
     edit->setPalette(pal);
     return edit;
+}
+
+// The spider box's caption is large and red while the spider is awake.
+void setSpiderBoxLook(QCheckBox* box, bool awake)
+{
+    box->setFont(awake ? gameFont(Face::ArialBlack, 27, Bold) : gameFont(Face::ArialBlack, 19));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::WindowText, awake ? colours::red : colours::black);
+    box->setPalette(pal);
+}
+
+// The box's look follows the spider's state, whoever changes it.
+void showSpiderBoxLook(QCheckBox* box)
+{
+    setSpiderBoxLook(box, false);
+    QObject::connect(box, &QCheckBox::toggled, box, [box](bool awake) { setSpiderBoxLook(box, awake); });
 }
 
 // The open list of a drop-down box is made as wide as its longest item, so
@@ -233,6 +253,7 @@ void TMainForm::createControls()
     formPalette.setColor(QPalette::WindowText, colours::windowText);
     form->setPalette(formPalette);
     form->setAutoFillBackground(true);
+    setHintDelay(10);
 
     const QFont arial21 = gameFont(Face::Arial, 21, Bold);
     const QFont arial32 = gameFont(Face::Arial, 32, Bold);
@@ -265,7 +286,7 @@ void TMainForm::createControls()
     Shape2 = rule(form, "Shape2", 593);
 
     // The name bar.
-    nextbott = bar(form, "nextbott", 606, colours::buttonFace);
+    nextbott = bar(form, "nextbott", 606, colours::gold);
     jvShape2 = barGradient(nextbott, "jvShape2", colours::black, colours::gray, colours::buttonFace);
     GradLabel9 = outlineLabel(nextbott, "GradLabel9", QRect(124, 8, 149, 41), "Player1 Name", arial21);
     GradLabel10 = outlineLabel(nextbott, "GradLabel10", QRect(606, 8, 149, 41), "Player2 Name", arial21);
@@ -280,7 +301,7 @@ void TMainForm::createControls()
     for (TLMDShapeControl* arrow : { L1, L2 }) {
         arrow->setFont(gameFont(Face::ArialBlack, 11));
         arrow->setToolTip("Swap Names");
-        arrow->setBrushColor(colours::yellow);
+        arrow->setBrushColor(colours::cream);
         arrow->setShadow(colours::silver, 1);
     }
     Label8 = plainLabel(nextbott, "Label8", QRect(430, 14, 7, 15), "v", gameFont(Face::ArialBlack, 11), colours::white);
@@ -291,7 +312,7 @@ void TMainForm::createControls()
     NewPanel1 = place<TNewPanel>(form, "NewPanel1", QRect(0, 178, 87, 295));
     NewPanel1->setBevels(3, TPanel::Bevel::Lowered, 0, false);
     NewPanel1->setBevelColors(colours::buttonHighlight, colours::buttonShadow);
-    NewPanel1->setColor(colours::white);
+    NewPanel1->setColor(colours::cream);
     NewPanel1->setFont(black19);
     GroupBox5 = groupBox(NewPanel1, "GroupBox5", QRect(16, 16, 57, 129), "P1");
     GroupBox5->setToolTip(hintText("Player1 Chooses\r\nFly Here"));
@@ -312,11 +333,12 @@ void TMainForm::createControls()
     respanel = place<TNewPanel>(form, "respanel", kWall);
     respanel->setBevels(4, TPanel::Bevel::Raised, 3, false);
     respanel->setBevelColors(colours::black, colours::black);
-    respanel->setColor(colours::yellow);
+    respanel->setColor(colours::gold);
     respanel->hide();
     listgames = place<TGamesList>(respanel, "listgames", QRect(11, 11, 874, 517));
     listgames->setFont(gameFont(Face::ArialBlack, 15));
     listgames->setFrameShape(QFrame::NoFrame);
+    setBaseColour(listgames, colours::cream);
 
     // The command bar.
     Panel2 = bar(form, "Panel2", 647, colours::buttonFace);
@@ -347,10 +369,11 @@ void TMainForm::createControls()
     Names->setFont(gameFont(Face::ArialBlack, 15));
     Names->setToolTip("Stored Names");
     Names->setEditText("NameList");
+    setBaseColour(Names, colours::cream);
     fitOpenListToItems(Names);
 
     // The top bar.
-    Panel1 = bar(form, "Panel1", 0, colours::yellow);
+    Panel1 = bar(form, "Panel1", 0, colours::gold);
     jvShape1 = barGradient(Panel1, "jvShape1", colours::black, colours::gray, colours::black);
     windisp = outlineLabel(Panel1, "windisp", QRect(4, 8, 157, 41), "The Winner is :", arial21);
     windisp->setShadow(false);
@@ -367,10 +390,10 @@ void TMainForm::createControls()
     // The configuration panel.
     confpan = place<TPanel>(form, "confpan", QRect(104, 61, 709, 530));
     confpan->setBevels(4, TPanel::Bevel::Lowered, 2, true);
-    confpan->setColor(colours::white);
+    confpan->setColor(colours::cream);
     confpan->hide();
     confok = outlineLabel(confpan, "confok", QRect(508, 144, 157, 105), "OK",
-                          gameFont(Face::Arial, 59, Bold | Underline));
+                          gameFont(Face::Arial, 59, Bold | Underline), colours::cream);
     confok->setToolTip("Click to Close");
     flyspeed = groupBox(confpan, "flyspeed", QRect(20, 24, 185, 165), "FlySpeed");
     flyspeed->setFocusPolicy(Qt::NoFocus);
@@ -382,6 +405,7 @@ void TMainForm::createControls()
     GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");
     spiderbox = place<QCheckBox>(GroupBox1, "spiderbox", QRect(12, 66, 165, 25));
     spiderbox->setText("Sleeping");
+    showSpiderBoxLook(spiderbox);
     GroupBox2 = groupBox(confpan, "GroupBox2", QRect(20, 204, 185, 133), "Sounds");
     sounds = radio(GroupBox2, "sounds", QRect(12, 44, 145, 17), "sounds On");
     RadioButton1 = radio(GroupBox2, "RadioButton1", QRect(12, 88, 145, 17), "sounds Off");
@@ -400,7 +424,7 @@ void TMainForm::createControls()
                                 QByteArray::number(kRaceChoices[i]).constData());
     radioGroup(GroupBox8, { many1, many2, many3, many4, many5, many6, many7 });
     for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
-                                                        spiderbox, GroupBox2 })
+                                                        GroupBox2 })
         w->setFont(black19);
 
     createBoardPanelControls();
@@ -422,10 +446,10 @@ void TMainForm::createBoardPanelControls()
     QWidget* form = client();
     toptotals = place<TPanel>(form, "toptotals", QRect(104, 64, 709, 461));
     toptotals->setBevels(4, TPanel::Bevel::Lowered, 2, true);
-    toptotals->setColor(colours::aqua);
+    toptotals->setColor(colours::parchment);
     toptotals->hide();
     jvShape4 = place<TjvShape>(toptotals, "jvShape4", QRect(10, 10, 685, 437));
-    jvShape4->setGradient(colours::olive, colours::yellow, TjvShape::Direction::Diagonal);
+    jvShape4->setGradient(colours::olive, colours::cream, TjvShape::Direction::Diagonal);
     jvShape4->setPenColor(colours::black);
 
     const QFont times32 = gameFont(Face::TimesNewRoman, 32, Bold);
@@ -451,26 +475,27 @@ void TMainForm::createBoardPanelControls()
                                  times32, colours::yellow);
     }
     const QFont arial32 = gameFont(Face::Arial, 32, Bold);
-    scorelabel = outlineLabel(toptotals, "scorelabel", QRect(36, 61, 113, 41), "Score", arial32);
-    namelabel = outlineLabel(toptotals, "namelabel", QRect(244, 61, 113, 41), "Name", arial32);
-    racelabel = outlineLabel(toptotals, "racelabel", QRect(568, 61, 113, 41), "Races", arial32);
-    TsLabel = outlineLabel(toptotals, "TsLabel", QRect(239, 9, 185, 41), "Top Scores", arial32);
+    scorelabel = outlineLabel(toptotals, "scorelabel", QRect(36, 61, 113, 41), "Score", arial32, colours::cream);
+    namelabel = outlineLabel(toptotals, "namelabel", QRect(244, 61, 113, 41), "Name", arial32, colours::cream);
+    racelabel = outlineLabel(toptotals, "racelabel", QRect(568, 61, 113, 41), "Races", arial32, colours::cream);
+    TsLabel = outlineLabel(toptotals, "TsLabel", QRect(239, 9, 185, 41), "Top Scores", arial32, colours::cream);
 
     // The help box covers the board's headings and lines while it is shown,
     // but not the OK label, which closes the board after Update.
     helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
     helper->setFont(gameFont(Face::ArialBlack, 16, Bold));
     helper->setFontColor(colours::black);
-    helper->setBackground(colours::white);
+    helper->setBackground(colours::cream);
     helper->setFrameColor(colours::white);
     helper->setLines(helpText());
     helper->hide();
     oklabel = outlineLabel(toptotals, "oklabel", QRect(okLabelPlaces::kOutOfSight, 369, 113, 41), "OK",
-                           gameFont(Face::Arial, 32, Bold | Underline));
+                           gameFont(Face::Arial, 32, Bold | Underline), colours::cream);
     oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
 
     addthis = place<TColorButton>(toptotals, "addthis", QRect(10, 420, 685, 29));
     addthis->setText("UpDate");
     addthis->setFont(gameFont(Face::ArialBlack, 19, Underline));
     addthis->setBevelSize(6);
+    addthis->setColor(colours::cream);
 }

@@ -13,14 +13,12 @@
 # Every violation is told as "<file> includes <header>: <its layer> is below <the header's>".
 cmake_minimum_required(VERSION 3.25)
 
-# Inclusions from a layer above that stand until the presentation leaves
-# core/; each pair is "<file>|<header>". A pair that no longer occurs must
-# be taken out of the list, so that the list only ever shrinks. (The check's
+# Inclusions from a layer above that are let stand for a time; each pair is
+# "<file>|<header>". None stands now. A pair that no longer occurs must be
+# taken out of the list, so that the list only ever shrinks. (The check's
 # own test gives a list of its own in KNOWN_VIOLATIONS.)
 if(NOT DEFINED KNOWN_VIOLATIONS)
-  set(KNOWN_VIOLATIONS
-    # Start-up sets the hints' delay, which the game's style keeps.
-    "core/startup.cpp|window/game_style.h")
+  set(KNOWN_VIOLATIONS "")
 endif()
 
 set(layer_names "" platform board components "the form's declaration" core records window top)

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-// The window's named colours and the colours start-up gives the panels.
+// The window's named colours.
 namespace colours {
 inline const QColor black(0, 0, 0);
 inline const QColor white(255, 255, 255);
@@ -20,7 +20,7 @@ inline const QColor buttonHighlight(255, 255, 255);
 inline const QColor darkShadow(64, 64, 64); // the outer dark line of a 3-D edge
 inline const QColor window(255, 255, 255);
 inline const QColor windowText(0, 0, 0);
-// Start-up's colours.
+// The panels' own colours.
 inline const QColor gold(228, 206, 81);
 inline const QColor cream(248, 235, 126);
 inline const QColor parchment(226, 219, 166);

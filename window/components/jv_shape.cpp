@@ -20,12 +20,6 @@ void TjvShape::setGradient(const QColor& a, const QColor& b, Direction d)
     redraw();
 }
 
-void TjvShape::setSecondColor(const QColor& color)
-{
-    second = color;
-    redraw();
-}
-
 void TjvShape::setPenColor(const QColor& color)
 {
     pen = color;

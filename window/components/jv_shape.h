@@ -15,7 +15,6 @@ public:
     enum class Direction { Vertical, Diagonal };
     explicit TjvShape(QWidget* parent = nullptr);
     void setGradient(const QColor& first, const QColor& second, Direction direction);
-    void setSecondColor(const QColor& color);
     QColor secondColor() const { return second; }
     void setPenColor(const QColor& color);
 
