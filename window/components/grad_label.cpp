@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
@@ -17,10 +16,7 @@ constexpr int kShadowDepth = 1; // right and down
 
 } // namespace
 
-TGradLabel::TGradLabel(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+TGradLabel::TGradLabel(QWidget* parent) : ClickableDrawing(parent) {}
 
 void TGradLabel::setCaption(const QString& caption)
 {
@@ -31,11 +27,9 @@ void TGradLabel::setCaption(const QString& caption)
     const QRect before = shown ? drawnArea() : QRect();
     text = caption;
     setAccessibleName(caption);
-    drawing.clear();
     // Only where the letters were and are: an overlapping neighbour is not
     // painted again, nor the bar beneath the rest of the label.
-    if (shown)
-        update(QRegion(before) | drawnArea());
+    redraw(shown ? QRegion(before) | drawnArea() : QRegion());
 }
 
 void TGradLabel::setFontColor(const QColor& color)
@@ -72,17 +66,11 @@ QRect TGradLabel::drawnArea() const
         & rect();
 }
 
-void TGradLabel::redraw()
-{
-    drawing.clear();
-    update();
-}
-
 void TGradLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         redraw();
-    QWidget::changeEvent(event);
+    ClickableDrawing::changeEvent(event);
 }
 
 CachedDrawing::Draw TGradLabel::currentLook() const
@@ -115,23 +103,10 @@ CachedDrawing::Draw TGradLabel::currentLook() const
     };
 }
 
-
-void TGradLabel::paintEvent(QPaintEvent*)
+void TGradLabel::paintEvent(QPaintEvent* event)
 {
-    if (text.isEmpty())
-        return;
-    drawing.paint(*this, [this] { return currentLook(); });
-}
-
-void TGradLabel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.press(*event);
-}
-
-void TGradLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (clicks.release(*event, rect()))
-        emit clicked();
+    if (!text.isEmpty())
+        ClickableDrawing::paintEvent(event);
 }
 
 void TGradLabel::keyPressEvent(QKeyEvent* event)
@@ -142,11 +117,5 @@ void TGradLabel::keyPressEvent(QKeyEvent* event)
         emit clicked();
         return;
     }
-    QWidget::keyPressEvent(event);
-}
-
-void TGradLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (clicks.doubleClick(*event))
-        emit doubleClicked();
+    ClickableDrawing::keyPressEvent(event);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "window/components/cached_drawing.h"
-#include "window/components/click_tracker.h"
+#include "window/components/clickable_drawing.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 // The outline label: its caption on one line, left-aligned and clipped, in the
 // font colour inside a black 1-pixel outline, over an optional black shadow
@@ -13,7 +11,7 @@
 // the letters. The caption is also the label's accessible name. A label
 // given a focus policy is pressed by Space or Return while it has the focus,
 // as by a click.
-class TGradLabel : public QWidget {
+class TGradLabel : public ClickableDrawing {
     Q_OBJECT
 public:
     explicit TGradLabel(QWidget* parent = nullptr);
@@ -25,28 +23,17 @@ public:
     // How wide the drawn caption is, outline and shadow included.
     int drawnWidth() const;
 
-signals:
-    void clicked();
-    void doubleClicked();
-
 protected:
+    CachedDrawing::Draw currentLook() const override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void redraw();
     // Where the caption's pixels lie.
     QRect drawnArea() const;
-    // The label as it looks now: a drawing that holds copies of all it uses.
-    CachedDrawing::Draw currentLook() const;
 
     QString text;
     QColor textColor = Qt::white;
     bool shadowOn = true;
-    ClickTracker clicks;
-    CachedDrawing drawing;
 };

@@ -1,15 +1,10 @@
 #include "window/components/shape_control.h"
 
-
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 
-TLMDShapeControl::TLMDShapeControl(Direction d, QWidget* parent) : QWidget(parent), direction(d)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+TLMDShapeControl::TLMDShapeControl(Direction d, QWidget* parent) : ClickableDrawing(parent), direction(d) {}
 
 void TLMDShapeControl::setCaption(const QString& caption)
 {
@@ -30,17 +25,11 @@ void TLMDShapeControl::setShadow(const QColor& color, int depth)
     redraw();
 }
 
-void TLMDShapeControl::redraw()
-{
-    drawing.clear();
-    update();
-}
-
 void TLMDShapeControl::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         redraw();
-    QWidget::changeEvent(event);
+    ClickableDrawing::changeEvent(event);
 }
 
 CachedDrawing::Draw TLMDShapeControl::currentLook() const
@@ -65,27 +54,4 @@ CachedDrawing::Draw TLMDShapeControl::currentLook() const
         p.setPen(textColor);
         p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, text);
     };
-}
-
-
-void TLMDShapeControl::paintEvent(QPaintEvent*)
-{
-    drawing.paint(*this, [this] { return currentLook(); });
-}
-
-void TLMDShapeControl::mousePressEvent(QMouseEvent* event)
-{
-    clicks.press(*event);
-}
-
-void TLMDShapeControl::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (clicks.release(*event, rect()))
-        emit clicked();
-}
-
-// A double click is one click, made by its first press and release.
-void TLMDShapeControl::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    clicks.doubleClick(*event);
 }
