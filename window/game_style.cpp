@@ -196,10 +196,10 @@ void useGameLook()
     if (dynamic_cast<const GameStyle*>(QApplication::style()))
         return;
     QApplication::setStyle(new GameStyle);
-    QApplication::setFont(gameFont(Face::Arial, 11));
+    QApplication::setFont(fonts::dialogs());
     // The face of the game's boxes: a box lays out its text as it is made,
     // before its own font is set, and this way in no other face.
-    QApplication::setFont(gameFont(Face::ArialBlack, 15), "QLineEdit");
+    QApplication::setFont(fonts::boxes(), "QLineEdit");
 }
 
 void setHintDelay(int milliseconds)

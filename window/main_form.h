@@ -35,9 +35,12 @@ enum class Cue;
 // The game's one window. It owns every control and all the state of a game,
 // which the rules, records and panels read and write through GameState
 // (core/game_state.h), never through the captions themselves.
-// The window definition (controls, places, captions, fonts) is in
+// The window definition (controls, places, captions, fonts, colours) is in
 // main_form_layout.cpp, the binding of events in main_form_events.cpp, and
 // each handler's body in the file of the subsystem it belongs to:
+//   window/main_form.cpp   the constructor, showEvent, paintEvent
+//   window/main_form_layout.cpp createControls and its sections
+//   window/main_form_events.cpp bindEvents, focusNextPrevChild
 //   core/startup.cpp       FormCreate, FormShow, FormDestroy
 //   core/race_engine.cpp   starterClick, Timer1Timer, resetClick
 //   core/scoring.cpp       R1Click..R6Click, ScoreRace, ComputerPick, playcompClick,
@@ -53,8 +56,6 @@ enum class Cue;
 //   window/panels.cpp      soundClick, confokClick, hfameClick, oklabelClick,
 //                          helpbuttonClick, showresClick, many1Click..many7Click,
 //                          setRacesLocked, moveOkLabelIntoView
-// Some controls keep short names that do not say what they are; where each
-// is placed, window/main_form_layout.cpp gives it its caption and its hint.
 class TMainForm : public TVevarForm {
     Q_OBJECT
 public:
@@ -145,131 +146,134 @@ public:
 
     const Platform& platform() const { return sys; }
 
-    // --- controls: the window's own surface (the wall) ---
-    TImage* Image1;
-    TImage* fly1;
-    TImage* fly2;
-    TImage* fly3;
-    TImage* fly4;
-    TImage* fly5;
-    TImage* fly6;
-    TShape* Shape1;
-    TImage* spider;
-    TLMDGraphicLabel* grand;
-    TShape* Shape2;
+    // --- controls, in painting order, each with its caption or its job ---
+    // The control names are the game's own: some are short or numbered. Their
+    // places, fonts, colours and hints are in main_form_layout.cpp.
+    // the wall
+    TImage* Image1; // the wall's picture
+    TImage* fly1; // fly 1, the leftmost
+    TImage* fly2; // fly 2
+    TImage* fly3; // fly 3
+    TImage* fly4; // fly 4
+    TImage* fly5; // fly 5
+    TImage* fly6; // fly 6
+    TShape* Shape1; // the black rule above the wall
+    TImage* spider; // hidden until it drops
+    TLMDGraphicLabel* grand; // the title "Tollivane", tilted
+    TShape* Shape2; // the black rule below the wall
     // the name bar
-    TPanel* nextbott;
-    TjvShape* jvShape2;
-    TGradLabel* GradLabel9;
-    TGradLabel* GradLabel10;
-    TGradLabel* GradLabel11;
-    TGradLabel* GradLabel12;
-    TGradLabel* P2flycap;
-    TGradLabel* P1flycap;
-    TLMDShapeControl* L1;
-    TLMDShapeControl* L2;
-    QLabel* Label8;
-    QLineEdit* P1edit;
-    QLineEdit* P2edit;
+    TPanel* nextbott; // the name bar
+    TjvShape* jvShape2; // the bar's gradient
+    TGradLabel* GradLabel9; // "Player1 Name"
+    TGradLabel* GradLabel10; // "Player2 Name"
+    TGradLabel* GradLabel11; // "Fly No:" of Player 1
+    TGradLabel* GradLabel12; // "Fly No:" of Player 2
+    TGradLabel* P2flycap; // Player 2's fly, "0" before the first choice
+    TGradLabel* P1flycap; // Player 1's fly, "0" before the first choice
+    TLMDShapeControl* L1; // the arrow "S" pointing right: swaps the names
+    TLMDShapeControl* L2; // the arrow "S" pointing left: swaps the names
+    QLabel* Label8; // "v" between the name boxes
+    QLineEdit* P1edit; // Player 1's name
+    QLineEdit* P2edit; // Player 2's name
     // the fly-choice box
-    TNewPanel* NewPanel1;
-    QGroupBox* GroupBox5;
-    QRadioButton* R3;
-    QRadioButton* R1;
-    QRadioButton* R5;
-    QGroupBox* GroupBox6;
-    QRadioButton* R2;
-    QRadioButton* R4;
-    QRadioButton* R6;
+    TNewPanel* NewPanel1; // the fly-choice box
+    QGroupBox* GroupBox5; // "P1": Player 1's flies
+    QRadioButton* R3; // "&3"
+    QRadioButton* R1; // "&1"
+    QRadioButton* R5; // "&5"
+    QGroupBox* GroupBox6; // "P2": Player 2's flies
+    QRadioButton* R2; // "&2"
+    QRadioButton* R4; // "&4"
+    QRadioButton* R6; // "&6"
     // the games panel
-    TNewPanel* respanel;
-    TGamesList* listgames;
+    TNewPanel* respanel; // the games panel, shown by "Games"
+    TGamesList* listgames; // the record of the games played
     // the command bar
-    TPanel* Panel2;
-    TjvShape* jvShape3;
-    TSpeedButton* starter;
-    TSpeedButton* reset;
-    TSpeedButton* helpbutton;
-    TSpeedButton* hfame; // "Board"
-    TSpeedButton* sound; // "Config"
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    TSpeedButton* showres; // "Games"
-    TAlignEdit* ed1;
-    TAlignEdit* ed2;
-    TAlignEdit* ed3;
-    TAlignEdit* ed4;
-    TAlignEdit* ed5;
-    TAlignEdit* ed6;
-    QComboBox* Names;
+    TPanel* Panel2; // the command bar
+    TjvShape* jvShape3; // the bar's gradient
+    TSpeedButton* starter; // "Start": starts a race
+    TSpeedButton* reset; // "Reset": returns to the start
+    TSpeedButton* helpbutton; // "Help": shows and hides the help box
+    TSpeedButton* hfame; // "Board": shows the top scores board
+    TSpeedButton* sound; // "Config": shows the configuration panel (the sounds are `sounds`)
+    QLabel* Label2; // "1": the flies' numbers, each left of its win counter
+    QLabel* Label3; // "2"
+    QLabel* Label4; // "3"
+    QLabel* Label5; // "4"
+    QLabel* Label6; // "5"
+    QLabel* Label7; // "6"
+    TSpeedButton* showres; // "Games": shows and hides the games panel
+    TAlignEdit* ed1; // fly 1's wins in this game
+    TAlignEdit* ed2; // fly 2's wins
+    TAlignEdit* ed3; // fly 3's wins
+    TAlignEdit* ed4; // fly 4's wins
+    TAlignEdit* ed5; // fly 5's wins
+    TAlignEdit* ed6; // fly 6's wins
+    QComboBox* Names; // "NameList": the stored names
     // the top bar
-    TPanel* Panel1;
-    TjvShape* jvShape1;
-    TGradLabel* windisp; // "The Winner is :"
-    TGradLabel* ptslabel;
+    TPanel* Panel1; // the top bar
+    TjvShape* jvShape1; // the bar's gradient
+    TGradLabel* windisp; // "The Winner is :"; a double click puts Player 1's points and the race count back
+    TGradLabel* ptslabel; // "Player1"
     TGradLabel* winner; // the winning fly's digit
-    TGradLabel* addscore; // Player 1's points
-    TGradLabel* GradLabel1;
+    TGradLabel* addscore; // Player 1's points; a click adds the bonus
+    TGradLabel* GradLabel1; // "Race:"
     TGradLabel* racecap; // the race count
-    TGradLabel* GradLabel7;
+    TGradLabel* GradLabel7; // "Player2"
     TGradLabel* tot2; // Player 2's points
-    TGradLabel* GradLabel13;
+    TGradLabel* GradLabel13; // "V" between the points
     TGradLabel* howmany; // "of" and the number of races
     // the configuration panel
-    TPanel* confpan;
-    TGradLabel* confok;
-    QGroupBox* flyspeed;
-    QRadioButton* flyslow;
-    QRadioButton* flymedium;
-    QRadioButton* Flyfast;
-    QGroupBox* GroupBox1;
-    QCheckBox* spiderbox;
-    QGroupBox* GroupBox2;
-    QRadioButton* sounds; // "sounds On"
+    TPanel* confpan; // the configuration panel, shown by "Config"
+    TGradLabel* confok; // "OK": closes the panel
+    QGroupBox* flyspeed; // "FlySpeed"
+    QRadioButton* flyslow; // "Slow"
+    QRadioButton* flymedium; // "Medium"
+    QRadioButton* Flyfast; // "Fast"
+    QGroupBox* GroupBox1; // "Spider"
+    QCheckBox* spiderbox; // "Sleeping", checked "Awake!": wakes the spider
+    QGroupBox* GroupBox2; // "Sounds"
+    QRadioButton* sounds; // "sounds On" (the Config button is `sound`)
     QRadioButton* RadioButton1; // "sounds Off"
-    QGroupBox* GroupBox7;
-    QCheckBox* playcomp;
-    QGroupBox* GroupBox8;
-    QLineEdit* racefix; // the number of races
-    QRadioButton* many1;
-    QRadioButton* many2;
-    QRadioButton* many3;
-    QRadioButton* many4;
-    QRadioButton* many5;
-    QRadioButton* many6;
-    QRadioButton* many7;
+    QGroupBox* GroupBox7; // "Play Computer"
+    QCheckBox* playcomp; // "Play": the computer is Player 2
+    QGroupBox* GroupBox8; // "Races"
+    QLineEdit* racefix; // the number of races of a game, as chosen below it
+    QRadioButton* many1; // "10" races
+    QRadioButton* many2; // "20"
+    QRadioButton* many3; // "30"
+    QRadioButton* many4; // "40"
+    QRadioButton* many5; // "50"
+    QRadioButton* many6; // "75"
+    QRadioButton* many7; // "100"
     // the board panel
-    TPanel* toptotals;
-    TjvShape* jvShape4;
-    TScrollingCredits* helper; // the help box
-    TGradLabel* score1;
-    TGradLabel* score2;
-    TGradLabel* score3;
-    TGradLabel* score4;
-    TGradLabel* score5;
-    TGradLabel* name1;
-    TGradLabel* name2;
-    TGradLabel* name3;
-    TGradLabel* name4;
-    TGradLabel* name5;
-    TGradLabel* race1;
-    TGradLabel* race2;
-    TGradLabel* race3;
-    TGradLabel* race4;
-    TGradLabel* race5;
-    TGradLabel* scorelabel;
-    TGradLabel* namelabel;
-    TGradLabel* racelabel;
-    TGradLabel* TsLabel;
-    TGradLabel* oklabel;
+    TPanel* toptotals; // the top scores board, shown by "Board"
+    TjvShape* jvShape4; // the board's gradient
+    TScrollingCredits* helper; // the help box, shown by "Help" over the board
+    TGradLabel* score1; // the best entry's score
+    TGradLabel* score2; // the second entry's score
+    TGradLabel* score3; // the third entry's score
+    TGradLabel* score4; // the fourth entry's score
+    TGradLabel* score5; // the fifth entry's score
+    TGradLabel* name1; // the best entry's name
+    TGradLabel* name2; // the second entry's name
+    TGradLabel* name3; // the third entry's name
+    TGradLabel* name4; // the fourth entry's name
+    TGradLabel* name5; // the fifth entry's name
+    TGradLabel* race1; // the best entry's races
+    TGradLabel* race2; // the second entry's races
+    TGradLabel* race3; // the third entry's races
+    TGradLabel* race4; // the fourth entry's races
+    TGradLabel* race5; // the fifth entry's races
+    TGradLabel* scorelabel; // "Score"
+    TGradLabel* namelabel; // "Name"
+    TGradLabel* racelabel; // "Races"
+    TGradLabel* TsLabel; // "Top Scores"
+    TGradLabel* oklabel; // "OK": closes the board; out of sight until Update
     TColorButton* addthis; // "UpDate": records the game
     // without a place on the screen
-    GameTimer* Timer1;
-    GameTimer* timespider;
+    GameTimer* Timer1; // the race's tick
+    GameTimer* timespider; // the spider's tick
     TLMDWaveList* mfwav; // the ten cues
     TAnnouncement* announcer; // what a screen reader says unasked (window/spoken_game.h)
 
@@ -284,8 +288,18 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void createControls();          // main_form_layout.cpp
-    void createBoardPanelControls(); // main_form_layout.cpp
+    // main_form_layout.cpp: the window's controls, panel by panel in
+    // painting order.
+    void createControls();
+    void createWall(QWidget* form);
+    void createNameBar(QWidget* form);
+    void createFlyChoiceBox(QWidget* form);
+    void createGamesPanel(QWidget* form);
+    void createCommandBar(QWidget* form);
+    void createTopBar(QWidget* form);
+    void createConfigPanel(QWidget* form);
+    void createBoardPanel(QWidget* form);
+    void createUnplacedControls(QWidget* form);
     void bindEvents();              // main_form_events.cpp
 
     Platform sys;

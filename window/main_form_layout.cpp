@@ -83,6 +83,21 @@ TGradLabel* outlineLabel(QWidget* parent, const char* name, QRect geometry, cons
     return label;
 }
 
+// One outline label of a table of them in one font and colour.
+struct OutlineLabelRow {
+    TGradLabel** label;
+    const char* name;
+    QRect place;
+    const char* caption;
+};
+
+void outlineLabels(QWidget* parent, std::initializer_list<OutlineLabelRow> rows, const QFont& font,
+                   const QColor& colour = colours::white)
+{
+    for (const OutlineLabelRow& row : rows)
+        *row.label = outlineLabel(parent, row.name, row.place, row.caption, font, colour);
+}
+
 TjvShape* barGradient(QWidget* parent, const char* name, const QColor& top, const QColor& bottom,
                       const QColor& outline)
 {
@@ -154,7 +169,7 @@ TSpeedButton* speedButton(QWidget* parent, const char* name, QRect geometry, con
     auto* button = place<TSpeedButton>(parent, name, geometry);
     button->setText(QString::fromLatin1(caption));
     button->setToolTip(hintText(hint));
-    button->setFont(gameFont(Face::ArialBlack, 16));
+    button->setFont(fonts::commandButton());
     return button;
 }
 
@@ -182,7 +197,7 @@ TAlignEdit* counterBox(QWidget* parent, const char* name, int left)
     auto* edit = place<TAlignEdit>(parent, name, QRect(left, 7, 25, 30));
     edit->setReadOnly(true);
     edit->setText("0");
-    edit->setFont(gameFont(Face::ArialBlack, 15));
+    edit->setFont(fonts::boxes());
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, colours::buttonFace);
     edit->setPalette(pal);
@@ -192,7 +207,7 @@ TAlignEdit* counterBox(QWidget* parent, const char* name, int left)
 QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint)
 {
     auto* edit = place<TEdit>(parent, name, QRect(left, 6, 129, 30));
-    edit->setFont(gameFont(Face::ArialBlack, 15));
+    edit->setFont(fonts::boxes());
     edit->setToolTip(hintText(hint));
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, colours::white);
@@ -204,7 +219,7 @@ QLineEdit* nameBox(QWidget* parent, const char* name, int left, const char* hint
 // The spider box's caption is large and red while the spider is awake.
 void setSpiderBoxLook(QCheckBox* box, bool awake)
 {
-    box->setFont(awake ? gameFont(Face::ArialBlack, 27, Bold) : gameFont(Face::ArialBlack, 19));
+    box->setFont(awake ? fonts::spiderAwake() : fonts::window());
     QPalette pal = box->palette();
     pal.setColor(QPalette::WindowText, awake ? colours::red : colours::black);
     box->setPalette(pal);
@@ -246,7 +261,7 @@ void fitOpenListToItems(QComboBox* box)
 void TMainForm::createControls()
 {
     QWidget* form = client();
-    form->setFont(gameFont(Face::ArialBlack, 19));
+    form->setFont(fonts::window());
     QPalette formPalette = form->palette();
     formPalette.setColor(QPalette::Window, colours::buttonFace);
     formPalette.setColor(QPalette::Button, colours::buttonFace);
@@ -255,14 +270,23 @@ void TMainForm::createControls()
     form->setAutoFillBackground(true);
     setHintDelay(10);
 
-    const QFont arial21 = gameFont(Face::Arial, 21, Bold);
-    const QFont arial32 = gameFont(Face::Arial, 32, Bold);
-    const QFont black19 = gameFont(Face::ArialBlack, 19);
+    createWall(form);
+    createNameBar(form);
+    createFlyChoiceBox(form);
+    createGamesPanel(form);
+    createCommandBar(form);
+    createTopBar(form);
+    createConfigPanel(form);
+    createBoardPanel(form);
+    createUnplacedControls(form);
+}
 
-    // The wall with the flies, the spider and the title, on a layer of their
-    // own at the window's origin, so that their places are the window's. The
-    // layer paints the pictures and the title itself, and what of a fly lies
-    // below the wall is clipped away.
+// The wall with the flies, the spider and the title, on a layer of their own
+// at the window's origin, so that their places are the window's. The layer
+// paints the pictures and the title itself, and what of a fly lies below the
+// wall is clipped away. Two black rules edge the wall.
+void TMainForm::createWall(QWidget* form)
+{
     auto* race = place<PictureLayer>(form, "racelayer", QRect(0, 0, geometry::kClientWidth, kWall.bottom() + 1));
     Image1 = picture(race, "Image1", kWall, wallPicture());
     TImage** flies[] = { &fly1, &fly2, &fly3, &fly4, &fly5, &fly6 };
@@ -276,7 +300,7 @@ void TMainForm::createControls()
     spider->hide();
     grand = place<TLMDGraphicLabel>(form, "grand", QRect(152, 96, 1, 1));
     race->carry(grand); // a fly passing under the title repaints the layer alone
-    grand->setFont(gameFont(Face::ArialBlack, 67, Bold | Italic));
+    grand->setFont(fonts::title());
     grand->setFontColor(colours::blue);
     grand->setLightEdge(colours::black, 2);
     grand->setShadow(colours::black, 3);
@@ -284,36 +308,44 @@ void TMainForm::createControls()
     grand->setCaption("Tollivane");
     grand->move(152, 96);
     Shape2 = rule(form, "Shape2", 593);
+}
 
-    // The name bar.
+void TMainForm::createNameBar(QWidget* form)
+{
     nextbott = bar(form, "nextbott", 606, colours::gold);
     jvShape2 = barGradient(nextbott, "jvShape2", colours::black, colours::gray, colours::buttonFace);
-    GradLabel9 = outlineLabel(nextbott, "GradLabel9", QRect(124, 8, 149, 41), "Player1 Name", arial21);
-    GradLabel10 = outlineLabel(nextbott, "GradLabel10", QRect(606, 8, 149, 41), "Player2 Name", arial21);
-    GradLabel11 = outlineLabel(nextbott, "GradLabel11", QRect(6, 8, 75, 41), "Fly No:", arial21);
-    GradLabel12 = outlineLabel(nextbott, "GradLabel12", QRect(766, 8, 75, 41), "Fly No:", arial21);
-    P2flycap = outlineLabel(nextbott, "P2flycap", QRect(854, 8, 35, 41), "0", arial21);
-    P1flycap = outlineLabel(nextbott, "P1flycap", QRect(94, 8, 27, 41), "0", arial21);
+    outlineLabels(nextbott,
+                  {
+                      { &GradLabel9, "GradLabel9", QRect(124, 8, 149, 41), "Player1 Name" },
+                      { &GradLabel10, "GradLabel10", QRect(606, 8, 149, 41), "Player2 Name" },
+                      { &GradLabel11, "GradLabel11", QRect(6, 8, 75, 41), "Fly No:" },
+                      { &GradLabel12, "GradLabel12", QRect(766, 8, 75, 41), "Fly No:" },
+                      { &P2flycap, "P2flycap", QRect(854, 8, 35, 41), "0" },
+                      { &P1flycap, "P1flycap", QRect(94, 8, 27, 41), "0" },
+                  },
+                  fonts::barCaption());
     L1 = place<TLMDShapeControl>(nextbott, "L1", QRect(266, 6, 30, 29), TLMDShapeControl::Direction::Right);
     L1->setCaption("S");
     L2 = place<TLMDShapeControl>(nextbott, "L2", QRect(571, 6, 30, 29), TLMDShapeControl::Direction::Left);
     L2->setCaption("   S");
     for (TLMDShapeControl* arrow : { L1, L2 }) {
-        arrow->setFont(gameFont(Face::ArialBlack, 11));
+        arrow->setFont(fonts::nameBarMark());
         arrow->setToolTip("Swap Names");
         arrow->setBrushColor(colours::cream);
         arrow->setShadow(colours::silver, 1);
     }
-    Label8 = plainLabel(nextbott, "Label8", QRect(430, 14, 7, 15), "v", gameFont(Face::ArialBlack, 11), colours::white);
+    Label8 = plainLabel(nextbott, "Label8", QRect(430, 14, 7, 15), "v", fonts::nameBarMark(), colours::white);
     P1edit = nameBox(nextbott, "P1edit", 296, "Player1's Name Here");
     P2edit = nameBox(nextbott, "P2edit", 440, "Player2's Name Here");
+}
 
-    // The fly-choice box.
+void TMainForm::createFlyChoiceBox(QWidget* form)
+{
     NewPanel1 = place<TNewPanel>(form, "NewPanel1", QRect(0, 178, 87, 295));
     NewPanel1->setBevels(3, TPanel::Bevel::Lowered, 0, false);
     NewPanel1->setBevelColors(colours::buttonHighlight, colours::buttonShadow);
     NewPanel1->setColor(colours::cream);
-    NewPanel1->setFont(black19);
+    NewPanel1->setFont(fonts::window());
     GroupBox5 = groupBox(NewPanel1, "GroupBox5", QRect(16, 16, 57, 129), "P1");
     GroupBox5->setToolTip(hintText("Player1 Chooses\r\nFly Here"));
     R3 = radio(GroupBox5, "R3", QRect(8, 57, 41, 25), "&3");
@@ -328,72 +360,99 @@ void TMainForm::createControls()
     radioGroup(GroupBox6, { R2, R4, R6 });
     for (QRadioButton* button : { R1, R2, R3, R4, R5, R6 })
         paintOwnBackground(button, NewPanel1);
+}
 
-    // The games panel.
+void TMainForm::createGamesPanel(QWidget* form)
+{
     respanel = place<TNewPanel>(form, "respanel", kWall);
     respanel->setBevels(4, TPanel::Bevel::Raised, 3, false);
     respanel->setBevelColors(colours::black, colours::black);
     respanel->setColor(colours::gold);
     respanel->hide();
     listgames = place<TGamesList>(respanel, "listgames", QRect(11, 11, 874, 517));
-    listgames->setFont(gameFont(Face::ArialBlack, 15));
+    listgames->setFont(fonts::boxes());
     listgames->setFrameShape(QFrame::NoFrame);
     setBaseColour(listgames, colours::cream);
+}
 
-    // The command bar.
+void TMainForm::createCommandBar(QWidget* form)
+{
     Panel2 = bar(form, "Panel2", 647, colours::buttonFace);
-    Panel2->setFont(black19);
+    Panel2->setFont(fonts::window());
     jvShape3 = barGradient(Panel2, "jvShape3", colours::gray, colours::black, colours::black);
-    starter = speedButton(Panel2, "starter", QRect(8, 8, 69, 25), "&Start", "Start Race");
-    reset = speedButton(Panel2, "reset", QRect(76, 8, 69, 25), "&Reset", "Return to Start");
-    helpbutton = speedButton(Panel2, "helpbutton", QRect(820, 8, 69, 25), "&Help", "Show/Hide\r\nHelp");
-    hfame = speedButton(Panel2, "hfame", QRect(752, 8, 69, 25), "&Board", "Top Scores Board");
+    const struct {
+        TSpeedButton** button;
+        const char* name;
+        QRect place;
+        const char* caption;
+        const char* hint;
+    } buttons[] = {
+        { &starter, "starter", QRect(8, 8, 69, 25), "&Start", "Start Race" },
+        { &reset, "reset", QRect(76, 8, 69, 25), "&Reset", "Return to Start" },
+        { &helpbutton, "helpbutton", QRect(820, 8, 69, 25), "&Help", "Show/Hide\r\nHelp" },
+        { &hfame, "hfame", QRect(752, 8, 69, 25), "&Board", "Top Scores Board" },
+        { &sound, "sound", QRect(682, 8, 71, 25), "&Config", "Configure Game\r\n" },
+    };
+    for (const auto& row : buttons)
+        *row.button = speedButton(Panel2, row.name, row.place, row.caption, row.hint);
     hfame->setEnabled(false);
-    sound = speedButton(Panel2, "sound", QRect(682, 8, 71, 25), "&Config", "Configure Game\r\n");
+    // The flies' numbers, each to the left of its win counter.
     const char* counterLabels[] = { "Label2", "Label3", "Label4", "Label5", "Label6", "Label7" };
     QLabel** labels[] = { &Label2, &Label3, &Label4, &Label5, &Label6, &Label7 };
     for (int i = 0; i < 6; ++i)
         *labels[i] = plainLabel(Panel2, counterLabels[i], QRect(152 + 56 * i, 7, 13, 27),
-                                QByteArray::number(i + 1).constData(), black19, colours::yellow);
+                                QByteArray::number(i + 1).constData(), fonts::window(), colours::yellow);
     showres = speedButton(Panel2, "showres", QRect(610, 8, 71, 25), "&Games",
                           "Record of\r\nGames Played\r\nShow/Hide");
-    ed1 = counterBox(Panel2, "ed1", 172);
-    ed2 = counterBox(Panel2, "ed2", 228);
-    ed3 = counterBox(Panel2, "ed3", 284);
-    ed4 = counterBox(Panel2, "ed4", 340);
-    ed5 = counterBox(Panel2, "ed5", 396);
-    ed6 = counterBox(Panel2, "ed6", 452);
+    const char* counterNames[] = { "ed1", "ed2", "ed3", "ed4", "ed5", "ed6" };
+    TAlignEdit** counters[] = { &ed1, &ed2, &ed3, &ed4, &ed5, &ed6 };
+    for (int i = 0; i < 6; ++i)
+        *counters[i] = counterBox(Panel2, counterNames[i], 172 + 56 * i);
     Names = place<QComboBox>(Panel2, "Names", QRect(480, 8, 126, 30));
     Names->setEditable(true);
     Names->setInsertPolicy(QComboBox::NoInsert);
-    Names->setFont(gameFont(Face::ArialBlack, 15));
+    Names->setFont(fonts::boxes());
     Names->setToolTip("Stored Names");
     Names->setEditText("NameList");
     setBaseColour(Names, colours::cream);
     fitOpenListToItems(Names);
+}
 
-    // The top bar.
+void TMainForm::createTopBar(QWidget* form)
+{
     Panel1 = bar(form, "Panel1", 0, colours::gold);
     jvShape1 = barGradient(Panel1, "jvShape1", colours::black, colours::gray, colours::black);
-    windisp = outlineLabel(Panel1, "windisp", QRect(4, 8, 157, 41), "The Winner is :", arial21);
+    const QFont caption = fonts::barCaption(), figure = fonts::barFigure();
+    const struct {
+        TGradLabel** label;
+        const char* name;
+        QRect place;
+        const char* caption;
+        const QFont& font;
+    } labels[] = {
+        { &windisp, "windisp", QRect(4, 8, 157, 41), "The Winner is :", caption },
+        { &ptslabel, "ptslabel", QRect(236, 8, 85, 41), "Player1", caption },
+        { &winner, "winner", QRect(168, 0, 37, 41), "", figure },
+        { &addscore, "addscore", QRect(320, 1, 97, 41), "10000", figure },
+        { &GradLabel1, "GradLabel1", QRect(672, 8, 65, 41), "Race:", caption },
+        { &racecap, "racecap", QRect(735, 0, 50, 41), "0", figure },
+        { &GradLabel7, "GradLabel7", QRect(588, 8, 85, 41), "Player2", caption },
+        { &tot2, "tot2", QRect(480, 1, 113, 41), "10000", figure },
+        { &GradLabel13, "GradLabel13", QRect(438, 8, 22, 41), "V", caption },
+        { &howmany, "howmany", QRect(792, 0, 97, 41), "", figure },
+    };
+    for (const auto& row : labels)
+        *row.label = outlineLabel(Panel1, row.name, row.place, row.caption, row.font);
     windisp->setShadow(false);
-    ptslabel = outlineLabel(Panel1, "ptslabel", QRect(236, 8, 85, 41), "Player1", arial21);
-    winner = outlineLabel(Panel1, "winner", QRect(168, 0, 37, 41), "", arial32);
-    addscore = outlineLabel(Panel1, "addscore", QRect(320, 1, 97, 41), "10000", arial32);
-    GradLabel1 = outlineLabel(Panel1, "GradLabel1", QRect(672, 8, 65, 41), "Race:", arial21);
-    racecap = outlineLabel(Panel1, "racecap", QRect(735, 0, 50, 41), "0", arial32);
-    GradLabel7 = outlineLabel(Panel1, "GradLabel7", QRect(588, 8, 85, 41), "Player2", arial21);
-    tot2 = outlineLabel(Panel1, "tot2", QRect(480, 1, 113, 41), "10000", arial32);
-    GradLabel13 = outlineLabel(Panel1, "GradLabel13", QRect(438, 8, 22, 41), "V", arial21);
-    howmany = outlineLabel(Panel1, "howmany", QRect(792, 0, 97, 41), "", arial32);
+}
 
-    // The configuration panel.
+void TMainForm::createConfigPanel(QWidget* form)
+{
     confpan = place<TPanel>(form, "confpan", QRect(104, 61, 709, 530));
     confpan->setBevels(4, TPanel::Bevel::Lowered, 2, true);
     confpan->setColor(colours::cream);
     confpan->hide();
-    confok = outlineLabel(confpan, "confok", QRect(508, 144, 157, 105), "OK",
-                          gameFont(Face::Arial, 59, Bold | Underline), colours::cream);
+    confok = outlineLabel(confpan, "confok", QRect(508, 144, 157, 105), "OK", fonts::configOk(), colours::cream);
     confok->setToolTip("Click to Close");
     flyspeed = groupBox(confpan, "flyspeed", QRect(20, 24, 185, 165), "FlySpeed");
     flyspeed->setFocusPolicy(Qt::NoFocus);
@@ -425,10 +484,69 @@ void TMainForm::createControls()
     radioGroup(GroupBox8, { many1, many2, many3, many4, many5, many6, many7 });
     for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
                                                         GroupBox2 })
-        w->setFont(black19);
+        w->setFont(fonts::window());
+}
 
-    createBoardPanelControls();
+void TMainForm::createBoardPanel(QWidget* form)
+{
+    toptotals = place<TPanel>(form, "toptotals", QRect(104, 64, 709, 461));
+    toptotals->setBevels(4, TPanel::Bevel::Lowered, 2, true);
+    toptotals->setColor(colours::parchment);
+    toptotals->hide();
+    jvShape4 = place<TjvShape>(toptotals, "jvShape4", QRect(10, 10, 685, 437));
+    jvShape4->setGradient(colours::olive, colours::cream, TjvShape::Direction::Diagonal);
+    jvShape4->setPenColor(colours::black);
 
+    // The five entries, made column by column.
+    const int rowTops[] = { 113, 165, 217, 273, 329 };
+    const struct {
+        std::array<TGradLabel**, 5> labels;
+        const char* name;
+        int left;
+        std::array<int, 5> widths;
+        const char* caption;
+    } columns[] = {
+        { { &score1, &score2, &score3, &score4, &score5 }, "score", 36, { 113, 113, 113, 113, 113 }, "0" },
+        { { &name1, &name2, &name3, &name4, &name5 }, "name", 244, { 309, 309, 305, 309, 309 }, "Names" },
+        { { &race1, &race2, &race3, &race4, &race5 }, "race", 572, { 85, 85, 89, 85, 89 }, "0" },
+    };
+    for (const auto& column : columns)
+        for (int i = 0; i < 5; ++i)
+            *column.labels[i] = outlineLabel(toptotals, column.name + QByteArray::number(i + 1),
+                                             QRect(column.left, rowTops[i], column.widths[i], 41), column.caption,
+                                             fonts::boardEntry(), colours::yellow);
+    outlineLabels(toptotals,
+                  {
+                      { &scorelabel, "scorelabel", QRect(36, 61, 113, 41), "Score" },
+                      { &namelabel, "namelabel", QRect(244, 61, 113, 41), "Name" },
+                      { &racelabel, "racelabel", QRect(568, 61, 113, 41), "Races" },
+                      { &TsLabel, "TsLabel", QRect(239, 9, 185, 41), "Top Scores" },
+                  },
+                  fonts::boardHeading(), colours::cream);
+
+    // The help box covers the board's headings and lines while it is shown,
+    // but not the OK label, which closes the board after Update.
+    helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
+    helper->setFont(fonts::helpText());
+    helper->setFontColor(colours::black);
+    helper->setBackground(colours::cream);
+    helper->setFrameColor(colours::white);
+    helper->setLines(helpText());
+    helper->hide();
+    oklabel = outlineLabel(toptotals, "oklabel", QRect(okLabelPlaces::kOutOfSight, 369, 113, 41), "OK",
+                           fonts::boardOk(), colours::cream);
+    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
+
+    addthis = place<TColorButton>(toptotals, "addthis", QRect(10, 420, 685, 29));
+    addthis->setText("UpDate");
+    addthis->setFont(fonts::updateButton());
+    addthis->setBevelSize(6);
+    addthis->setColor(colours::cream);
+}
+
+// The timers, the announcer a screen reader hears, and the cues.
+void TMainForm::createUnplacedControls(QWidget* form)
+{
     Timer1 = new GameTimer(5, this);
     Timer1->setObjectName("Timer1");
     timespider = new GameTimer(5, this);
@@ -439,63 +557,4 @@ void TMainForm::createControls()
     mfwav->setObjectName("mfwav");
     for (const SoundCue& cue : soundCues())
         mfwav->append(cue.name, loadCueImage(cue));
-}
-
-void TMainForm::createBoardPanelControls()
-{
-    QWidget* form = client();
-    toptotals = place<TPanel>(form, "toptotals", QRect(104, 64, 709, 461));
-    toptotals->setBevels(4, TPanel::Bevel::Lowered, 2, true);
-    toptotals->setColor(colours::parchment);
-    toptotals->hide();
-    jvShape4 = place<TjvShape>(toptotals, "jvShape4", QRect(10, 10, 685, 437));
-    jvShape4->setGradient(colours::olive, colours::cream, TjvShape::Direction::Diagonal);
-    jvShape4->setPenColor(colours::black);
-
-    const QFont times32 = gameFont(Face::TimesNewRoman, 32, Bold);
-    const int rowTops[] = { 113, 165, 217, 273, 329 };
-    const int nameWidths[] = { 309, 309, 305, 309, 309 };
-    const int raceWidths[] = { 85, 85, 89, 85, 89 };
-    TGradLabel** scores[] = { &score1, &score2, &score3, &score4, &score5 };
-    TGradLabel** names[] = { &name1, &name2, &name3, &name4, &name5 };
-    TGradLabel** races[] = { &race1, &race2, &race3, &race4, &race5 };
-    for (int i = 0; i < 5; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        *scores[i] = outlineLabel(toptotals, "score" + n, QRect(36, rowTops[i], 113, 41), "0", times32,
-                                  colours::yellow);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        *names[i] = outlineLabel(toptotals, "name" + n, QRect(244, rowTops[i], nameWidths[i], 41), "Names",
-                                 times32, colours::yellow);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        *races[i] = outlineLabel(toptotals, "race" + n, QRect(572, rowTops[i], raceWidths[i], 41), "0",
-                                 times32, colours::yellow);
-    }
-    const QFont arial32 = gameFont(Face::Arial, 32, Bold);
-    scorelabel = outlineLabel(toptotals, "scorelabel", QRect(36, 61, 113, 41), "Score", arial32, colours::cream);
-    namelabel = outlineLabel(toptotals, "namelabel", QRect(244, 61, 113, 41), "Name", arial32, colours::cream);
-    racelabel = outlineLabel(toptotals, "racelabel", QRect(568, 61, 113, 41), "Races", arial32, colours::cream);
-    TsLabel = outlineLabel(toptotals, "TsLabel", QRect(239, 9, 185, 41), "Top Scores", arial32, colours::cream);
-
-    // The help box covers the board's headings and lines while it is shown,
-    // but not the OK label, which closes the board after Update.
-    helper = place<TScrollingCredits>(toptotals, "helper", QRect(12, 8, 681, 409));
-    helper->setFont(gameFont(Face::ArialBlack, 16, Bold));
-    helper->setFontColor(colours::black);
-    helper->setBackground(colours::cream);
-    helper->setFrameColor(colours::white);
-    helper->setLines(helpText());
-    helper->hide();
-    oklabel = outlineLabel(toptotals, "oklabel", QRect(okLabelPlaces::kOutOfSight, 369, 113, 41), "OK",
-                           gameFont(Face::Arial, 32, Bold | Underline), colours::cream);
-    oklabel->setToolTip(hintText("Close Top Scores\r\nBoard"));
-
-    addthis = place<TColorButton>(toptotals, "addthis", QRect(10, 420, 685, 29));
-    addthis->setText("UpDate");
-    addthis->setFont(gameFont(Face::ArialBlack, 19, Underline));
-    addthis->setBevelSize(6);
-    addthis->setColor(colours::cream);
 }

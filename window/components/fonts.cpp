@@ -29,3 +29,21 @@ QFont gameFont(Face face, int pixelHeight, unsigned style)
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
+
+namespace fonts {
+QFont dialogs() { return gameFont(Face::Arial, 11); }
+QFont window() { return gameFont(Face::ArialBlack, 19); }
+QFont boxes() { return gameFont(Face::ArialBlack, 15); }
+QFont title() { return gameFont(Face::ArialBlack, 67, Bold | Italic); }
+QFont barCaption() { return gameFont(Face::Arial, 21, Bold); }
+QFont barFigure() { return gameFont(Face::Arial, 32, Bold); }
+QFont commandButton() { return gameFont(Face::ArialBlack, 16); }
+QFont nameBarMark() { return gameFont(Face::ArialBlack, 11); }
+QFont boardHeading() { return gameFont(Face::Arial, 32, Bold); }
+QFont boardEntry() { return gameFont(Face::TimesNewRoman, 32, Bold); }
+QFont boardOk() { return gameFont(Face::Arial, 32, Bold | Underline); }
+QFont configOk() { return gameFont(Face::Arial, 59, Bold | Underline); }
+QFont updateButton() { return gameFont(Face::ArialBlack, 19, Underline); }
+QFont helpText() { return gameFont(Face::ArialBlack, 16, Bold); }
+QFont spiderAwake() { return gameFont(Face::ArialBlack, 27, Bold); }
+} // namespace fonts
