@@ -60,119 +60,181 @@ bool takesAStoredName(QEvent* event)
     return key->key() == Qt::Key_Down && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
+using Handler = void (TMainForm::*)();
+
+// Connects the window's signals and events to its handlers, each through
+// the guard.
+class HandlerBinder {
+public:
+    HandlerBinder(TMainForm& form, Dialogs& dialogs) : form(form), dialogs(dialogs) {}
+
+    template <typename Sender, typename Signal, typename Action>
+    void onSignalCall(Sender* sender, Signal signal, Action action) const
+    {
+        connectGuarded(dialogs, sender, signal, &form, std::move(action));
+    }
+
+    template <typename Sender, typename Signal>
+    void onSignal(Sender* sender, Signal signal, Handler handler) const
+    {
+        onSignalCall(sender, signal, [f = &form, handler] { (f->*handler)(); });
+    }
+
+    // A click that arrives when its button has been disabled meanwhile does nothing.
+    void onButtonClick(QAbstractButton* button, Handler handler) const
+    {
+        onSignalCall(button, &QAbstractButton::clicked, [f = &form, button, handler] {
+            if (button->isEnabled())
+                (f->*handler)();
+        });
+    }
+
+    // A radio button's handler runs when the button becomes selected.
+    void onSelected(QRadioButton* button, Handler handler) const
+    {
+        keepTabStopOnSelected(button);
+        QObject::connect(button, &QRadioButton::toggled, &form, [f = &form, d = &dialogs, handler](bool checked) {
+            if (checked)
+                runGuarded(*d, [f, handler] { (f->*handler)(); });
+        });
+    }
+
+    void onEvent(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> handler) const
+    {
+        new EventHook(watched, type, [d = &dialogs, handler](QEvent* e) { runGuarded(*d, [&] { handler(e); }); });
+    }
+
+private:
+    TMainForm& form;
+    Dialogs& dialogs;
+};
+
+// The timers, the race's buttons, the flies' choice, the winner and points
+// labels, and the configuration's rules.
+void bindRaceControls(const HandlerBinder& bind, TMainForm& f)
+{
+    bind.onSignal(f.Timer1, &QTimer::timeout, &TMainForm::Timer1Timer);
+    bind.onSignal(f.timespider, &QTimer::timeout, &TMainForm::timespiderTimer);
+    bind.onButtonClick(f.starter, &TMainForm::starterClick);
+    bind.onButtonClick(f.reset, &TMainForm::resetClick);
+    const std::pair<QRadioButton*, Handler> flyChoices[] = {
+        { f.R1, &TMainForm::R1Click }, { f.R2, &TMainForm::R2Click }, { f.R3, &TMainForm::R3Click },
+        { f.R4, &TMainForm::R4Click }, { f.R5, &TMainForm::R5Click }, { f.R6, &TMainForm::R6Click },
+    };
+    for (auto [button, handler] : flyChoices)
+        bind.onSelected(button, handler);
+    bind.onSignal(f.windisp, &TGradLabel::doubleClicked, &TMainForm::windispDblClick);
+    bind.onSignal(f.addscore, &TGradLabel::clicked, &TMainForm::addscoreClick);
+    bind.onSignal(f.playcomp, &QCheckBox::toggled, &TMainForm::playcompClick);
+    bind.onSignal(f.spiderbox, &QCheckBox::toggled, &TMainForm::spiderboxClick);
+}
+
+// The name boxes, the stored names and the swap arrows.
+void bindNameControls(const HandlerBinder& bind, TMainForm& f)
+{
+    const struct {
+        QLineEdit* box;
+        Handler click;
+        Handler exit;
+    } nameBoxes[] = {
+        { f.P1edit, &TMainForm::P1editClick, &TMainForm::P1editExit },
+        { f.P2edit, &TMainForm::P2editClick, &TMainForm::P2editExit },
+    };
+    for (const auto& row : nameBoxes) {
+        makeNameBox(row.box);
+        bind.onEvent(row.box, QEvent::MouseButtonPress, [&f, click = row.click](QEvent*) { (f.*click)(); });
+        // Down in a name box picks that box as a click in it does, then a
+        // stored name, so that a name is chosen with the keyboard too.
+        bind.onEvent(row.box, QEvent::KeyPress, [&f, click = row.click](QEvent* e) {
+            if (takesAStoredName(e)) {
+                (f.*click)();
+                f.takeStoredName();
+            }
+        });
+        bind.onEvent(row.box, QEvent::FocusOut, [&f, exit = row.exit](QEvent* e) {
+            if (leavesForAnotherControl(e))
+                (f.*exit)();
+        });
+    }
+    bind.onSignalCall(f.Names, &QComboBox::activated, [&f] { f.NamesClick(f.Names->currentIndex()); });
+    for (QObject* keyTarget : std::initializer_list<QObject*> { f.Names, f.Names->lineEdit(), f.Names->view() })
+        bind.onEvent(keyTarget, QEvent::KeyPress,
+                     [&f](QEvent* e) { f.NamesKeyDown(static_cast<QKeyEvent*>(e)->key()); });
+    bind.onSignal(f.L1, &TLMDShapeControl::clicked, &TMainForm::L2Click);
+    bind.onSignal(f.L2, &TLMDShapeControl::clicked, &TMainForm::L2Click);
+}
+
+// The buttons that show and hide the panels, the panels' OK labels, Update,
+// and the races box.
+void bindPanelControls(const HandlerBinder& bind, TMainForm& f)
+{
+    const std::pair<QAbstractButton*, Handler> buttons[] = {
+        { f.addthis, &TMainForm::addthisClick },   { f.sound, &TMainForm::soundClick },
+        { f.showres, &TMainForm::showresClick },   { f.hfame, &TMainForm::hfameClick },
+        { f.helpbutton, &TMainForm::helpbuttonClick },
+    };
+    for (auto [button, handler] : buttons)
+        bind.onButtonClick(button, handler);
+    bind.onSignal(f.confok, &TGradLabel::clicked, &TMainForm::confokClick);
+    bind.onSignal(f.oklabel, &TGradLabel::clicked, &TMainForm::oklabelClick);
+    const std::pair<QRadioButton*, Handler> races[] = {
+        { f.many1, &TMainForm::many1Click }, { f.many2, &TMainForm::many2Click },
+        { f.many3, &TMainForm::many3Click }, { f.many4, &TMainForm::many4Click },
+        { f.many5, &TMainForm::many5Click }, { f.many6, &TMainForm::many6Click },
+        { f.many7, &TMainForm::many7Click },
+    };
+    for (auto [button, handler] : races)
+        bind.onSelected(button, handler);
+}
+
+// Accelerators act at once, Alt types nothing into a box, and a radio
+// group's one tab stop is its selected button.
+void bindKeyboard(TMainForm& f)
+{
+    QWidget* form = f.client();
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            clickAtOnceByAccelerator(button);
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        typeNothingWithAlt(box);
+    // An editable combo box hands its keys to its line edit directly, past
+    // the line edit's filter.
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        typeNothingWithAlt(box);
+    for (QAbstractItemView* list : form->findChildren<QAbstractItemView*>())
+        typeNothingWithAlt(list);
+    for (QRadioButton* button : { f.flyslow, f.flymedium, f.Flyfast, f.sounds, f.RadioButton1 })
+        keepTabStopOnSelected(button);
+    for (QButtonGroup* group : form->findChildren<QButtonGroup*>())
+        tabStopOnSelected(group);
+}
+
+void setTabStops(TMainForm& f)
+{
+    // Each OK label is a tab stop after its panel's controls, pressed with
+    // Space or Return.
+    for (TGradLabel* ok : { f.confok, f.oklabel })
+        ok->setFocusPolicy(Qt::StrongFocus);
+    const QList<QWidget*> tabOrder {
+        f.ed1, f.ed2, f.ed3, f.ed4, f.ed5, f.ed6, f.Names,
+        f.flyslow, f.flymedium, f.Flyfast, f.spiderbox, f.sounds, f.RadioButton1, f.playcomp, f.racefix,
+        f.many1, f.many2, f.many3, f.many4, f.many5, f.many6, f.many7, f.confok,
+        f.addthis, f.oklabel, f.P1edit, f.P2edit, f.R3, f.R1, f.R5, f.R2, f.R4, f.R6, f.listgames,
+    };
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
 } // namespace
 
 void TMainForm::bindEvents()
 {
-    Dialogs& d = sys.dialogs;
-    auto onSelected = [&](QRadioButton* button, void (TMainForm::*handler)()) {
-        keepTabStopOnSelected(button);
-        QObject::connect(button, &QRadioButton::toggled, this, [this, &d, handler](bool checked) {
-            if (checked)
-                runGuarded(d, [this, handler] { (this->*handler)(); });
-        });
-    };
-    auto onClick = [&](auto* sender, auto signal, void (TMainForm::*handler)()) {
-        connectGuarded(d, sender, signal, this, [this, handler] { (this->*handler)(); });
-    };
-    // A click that arrives when its button has been disabled meanwhile does nothing.
-    auto onButtonClick = [&](QAbstractButton* button, void (TMainForm::*handler)()) {
-        connectGuarded(d, button, &QAbstractButton::clicked, this, [this, button, handler] {
-            if (button->isEnabled())
-                (this->*handler)();
-        });
-    };
-    auto onEvent = [&](QObject* watched, QEvent::Type type, std::function<void(QEvent*)> handler) {
-        new EventHook(watched, type, [&d, handler](QEvent* e) { runGuarded(d, [&] { handler(e); }); });
-    };
-
-    onClick(Timer1, &QTimer::timeout, &TMainForm::Timer1Timer);
-    onClick(timespider, &QTimer::timeout, &TMainForm::timespiderTimer);
-    onButtonClick(starter, &TMainForm::starterClick);
-    onButtonClick(reset, &TMainForm::resetClick);
-    onSelected(R1, &TMainForm::R1Click);
-    onSelected(R2, &TMainForm::R2Click);
-    onSelected(R3, &TMainForm::R3Click);
-    onSelected(R4, &TMainForm::R4Click);
-    onSelected(R5, &TMainForm::R5Click);
-    onSelected(R6, &TMainForm::R6Click);
-    onClick(windisp, &TGradLabel::doubleClicked, &TMainForm::windispDblClick);
-    onClick(addscore, &TGradLabel::clicked, &TMainForm::addscoreClick);
-    onClick(playcomp, &QCheckBox::toggled, &TMainForm::playcompClick);
-    onClick(spiderbox, &QCheckBox::toggled, &TMainForm::spiderboxClick);
-    onButtonClick(addthis, &TMainForm::addthisClick);
-    makeNameBox(P1edit);
-    makeNameBox(P2edit);
-    onEvent(P1edit, QEvent::MouseButtonPress, [this](QEvent*) { P1editClick(); });
-    onEvent(P2edit, QEvent::MouseButtonPress, [this](QEvent*) { P2editClick(); });
-    // Down in a name box picks that box as a click in it does, then a stored
-    // name, so that a name is chosen with the keyboard too.
-    onEvent(P1edit, QEvent::KeyPress, [this](QEvent* e) {
-        if (takesAStoredName(e)) {
-            P1editClick();
-            takeStoredName();
-        }
-    });
-    onEvent(P2edit, QEvent::KeyPress, [this](QEvent* e) {
-        if (takesAStoredName(e)) {
-            P2editClick();
-            takeStoredName();
-        }
-    });
-    onEvent(P1edit, QEvent::FocusOut, [this](QEvent* e) {
-        if (leavesForAnotherControl(e))
-            P1editExit();
-    });
-    onEvent(P2edit, QEvent::FocusOut, [this](QEvent* e) {
-        if (leavesForAnotherControl(e))
-            P2editExit();
-    });
-    connectGuarded(d, Names, &QComboBox::activated, this, [this] { NamesClick(Names->currentIndex()); });
-    for (QObject* keyTarget : std::initializer_list<QObject*> { Names, Names->lineEdit(), Names->view() })
-        onEvent(keyTarget, QEvent::KeyPress, [this](QEvent* e) { NamesKeyDown(static_cast<QKeyEvent*>(e)->key()); });
-    onClick(L1, &TLMDShapeControl::clicked, &TMainForm::L2Click);
-    onClick(L2, &TLMDShapeControl::clicked, &TMainForm::L2Click);
-    onButtonClick(sound, &TMainForm::soundClick);
-    onButtonClick(showres, &TMainForm::showresClick);
-    onButtonClick(hfame, &TMainForm::hfameClick);
-    onButtonClick(helpbutton, &TMainForm::helpbuttonClick);
-    onClick(confok, &TGradLabel::clicked, &TMainForm::confokClick);
-    onClick(oklabel, &TGradLabel::clicked, &TMainForm::oklabelClick);
-    onSelected(many1, &TMainForm::many1Click);
-    onSelected(many2, &TMainForm::many2Click);
-    onSelected(many3, &TMainForm::many3Click);
-    onSelected(many4, &TMainForm::many4Click);
-    onSelected(many5, &TMainForm::many5Click);
-    onSelected(many6, &TMainForm::many6Click);
-    onSelected(many7, &TMainForm::many7Click);
-    for (QAbstractButton* button : client()->findChildren<QAbstractButton*>())
-        if (!QKeySequence::mnemonic(button->text()).isEmpty())
-            clickAtOnceByAccelerator(button);
-    for (QLineEdit* box : client()->findChildren<QLineEdit*>())
-        typeNothingWithAlt(box);
-    // An editable combo box hands its keys to its line edit directly, past
-    // the line edit's filter.
-    for (QComboBox* box : client()->findChildren<QComboBox*>())
-        typeNothingWithAlt(box);
-    for (QAbstractItemView* list : client()->findChildren<QAbstractItemView*>())
-        typeNothingWithAlt(list);
-    for (QRadioButton* button : { flyslow, flymedium, Flyfast, sounds, RadioButton1 })
-        keepTabStopOnSelected(button);
-    for (QButtonGroup* group : client()->findChildren<QButtonGroup*>())
-        tabStopOnSelected(group);
-
-    // Each OK label is a tab stop after its panel's controls, pressed with
-    // Space or Return.
-    for (TGradLabel* ok : { confok, oklabel })
-        ok->setFocusPolicy(Qt::StrongFocus);
-    const QList<QWidget*> tabOrder {
-        ed1, ed2, ed3, ed4, ed5, ed6, Names,
-        flyslow, flymedium, Flyfast, spiderbox, sounds, RadioButton1, playcomp, racefix,
-        many1, many2, many3, many4, many5, many6, many7, confok,
-        addthis, oklabel, P1edit, P2edit, R3, R1, R5, R2, R4, R6, listgames,
-    };
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    const HandlerBinder bind(*this, sys.dialogs);
+    bindRaceControls(bind, *this);
+    bindNameControls(bind, *this);
+    bindPanelControls(bind, *this);
+    bindKeyboard(*this);
+    setTabStops(*this);
 }
 
 // A control that a shown panel covers is no tab stop while it is covered:
