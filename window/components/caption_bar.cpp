@@ -104,7 +104,7 @@ TCaptionBar::TCaptionBar(QWidget* window)
       menu(new QMenu(this))
 {
     setObjectName("captionBar");
-    setFont(gameFont(Face::Arial, 11, Bold));
+    setFont(fonts::captionBar());
     icon->setGeometry(1, 1, 16, 16);
     buildSystemMenu();
     // A classic system menu opens as the button goes down, just below the bar.
@@ -129,7 +129,7 @@ void TCaptionBar::buildSystemMenu()
     // Alt+F4 closes the window even where no window manager offers it.
     closeAction->setShortcutContext(Qt::WindowShortcut);
     form->addAction(closeAction);
-    menu->setFont(gameFont(Face::Arial, 11));
+    menu->setFont(fonts::dialogs());
 }
 
 void TCaptionBar::setRestoreEnabled(bool enabled)

@@ -32,6 +32,7 @@ QFont gameFont(Face face, int pixelHeight, unsigned style)
 
 namespace fonts {
 QFont dialogs() { return gameFont(Face::Arial, 11); }
+QFont captionBar() { return gameFont(Face::Arial, 11, Bold); }
 QFont window() { return gameFont(Face::ArialBlack, 19); }
 QFont boxes() { return gameFont(Face::ArialBlack, 15); }
 QFont title() { return gameFont(Face::ArialBlack, 67, Bold | Italic); }

@@ -18,6 +18,7 @@ QFont gameFont(Face face, int pixelHeight, unsigned style = Regular);
 // The window's fonts, named by what they letter.
 namespace fonts {
 QFont dialogs();       // message boxes, menus, and whatever has no font of its own
+QFont captionBar();    // the window's caption on its caption bar
 QFont window();        // the window's own controls: radio buttons, check boxes, group boxes, the counters' digits
 QFont boxes();         // what is typed or listed: the name boxes, the counters, the stored names, the games list
 QFont title();         // "Tollivane" on the wall
