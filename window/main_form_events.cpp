@@ -23,8 +23,9 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
+#include <functional>
+#include <utility>
 
 namespace {
 

@@ -126,24 +126,6 @@ TShape* rule(QWidget* parent, const char* name, int top)
     return shape;
 }
 
-template <typename Button = QRadioButton>
-QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const char* caption)
-{
-    auto* button = place<Button>(parent, name, geometry);
-    button->setText(QString::fromLatin1(caption));
-    return button;
-}
-
-// The buttons of one radio group exclude each other and no others. (Qt's
-// automatic grouping would take in every radio button below the parent,
-// those inside its group boxes too.)
-void radioGroup(QWidget* parent, std::initializer_list<QRadioButton*> buttons)
-{
-    auto* group = new QButtonGroup(parent);
-    for (QRadioButton* button : buttons)
-        group->addButton(button);
-}
-
 // The button fills its rectangle with the colour of the panel it lies on
 // before Qt draws it, so that locking or unlocking it repaints the button
 // alone, never its group box and the panel beneath.
@@ -154,6 +136,29 @@ void paintOwnBackground(QRadioButton* button, const TPanel* panel)
     new EventHook(button, QEvent::Paint, [button, panel](QEvent* event) {
         QPainter(button).fillRect(static_cast<QPaintEvent*>(event)->rect(), panel->color());
     });
+}
+
+// One radio button of a group made from a table.
+struct RadioRow {
+    QRadioButton** button;
+    const char* name;
+    QRect place;
+    QString caption;
+};
+
+// The buttons of one radio group, made in the table's order. They exclude
+// each other and no others. (Qt's automatic grouping would take in every
+// radio button below the parent, those inside its group boxes too.)
+template <typename Button = QRadioButton>
+void radioButtons(QWidget* parent, const QList<RadioRow>& rows)
+{
+    for (const RadioRow& row : rows) {
+        *row.button = place<Button>(parent, row.name, row.place);
+        (*row.button)->setText(row.caption);
+    }
+    auto* group = new QButtonGroup(parent);
+    for (const RadioRow& row : rows)
+        group->addButton(*row.button);
 }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const char* caption)
@@ -348,16 +353,18 @@ void TMainForm::createFlyChoiceBox(QWidget* form)
     NewPanel1->setFont(fonts::window());
     GroupBox5 = groupBox(NewPanel1, "GroupBox5", QRect(16, 16, 57, 129), "P1");
     GroupBox5->setToolTip(hintText("Player1 Chooses\r\nFly Here"));
-    R3 = radio(GroupBox5, "R3", QRect(8, 57, 41, 25), "&3");
-    R1 = radio(GroupBox5, "R1", QRect(8, 32, 41, 18), "&1");
-    R5 = radio(GroupBox5, "R5", QRect(8, 96, 41, 18), "&5");
-    radioGroup(GroupBox5, { R3, R1, R5 });
+    radioButtons(GroupBox5, {
+                                { &R3, "R3", QRect(8, 57, 41, 25), "&3" },
+                                { &R1, "R1", QRect(8, 32, 41, 18), "&1" },
+                                { &R5, "R5", QRect(8, 96, 41, 18), "&5" },
+                            });
     GroupBox6 = groupBox(NewPanel1, "GroupBox6", QRect(16, 152, 57, 129), "P2");
     GroupBox6->setToolTip(hintText("Player2 Chooses\r\nFly Here"));
-    R2 = radio(GroupBox6, "R2", QRect(8, 32, 41, 18), "&2");
-    R4 = radio(GroupBox6, "R4", QRect(8, 64, 41, 18), "&4");
-    R6 = radio(GroupBox6, "R6", QRect(8, 96, 41, 18), "&6");
-    radioGroup(GroupBox6, { R2, R4, R6 });
+    radioButtons(GroupBox6, {
+                                { &R2, "R2", QRect(8, 32, 41, 18), "&2" },
+                                { &R4, "R4", QRect(8, 64, 41, 18), "&4" },
+                                { &R6, "R6", QRect(8, 96, 41, 18), "&6" },
+                            });
     for (QRadioButton* button : { R1, R2, R3, R4, R5, R6 })
         paintOwnBackground(button, NewPanel1);
 }
@@ -456,32 +463,36 @@ void TMainForm::createConfigPanel(QWidget* form)
     confok->setToolTip("Click to Close");
     flyspeed = groupBox(confpan, "flyspeed", QRect(20, 24, 185, 165), "FlySpeed");
     flyspeed->setFocusPolicy(Qt::NoFocus);
-    flyslow = radio<TRadioButton>(confpan, "flyslow", QRect(31, 64, 113, 17), "Slow");
-    flymedium = radio<TRadioButton>(confpan, "flymedium", QRect(31, 104, 113, 17), "Medium");
-    Flyfast = radio<TRadioButton>(confpan, "Flyfast", QRect(31, 144, 113, 17), "Fast");
-    radioGroup(confpan, { flyslow, flymedium, Flyfast });
+    radioButtons<TRadioButton>(confpan, {
+                                            { &flyslow, "flyslow", QRect(31, 64, 113, 17), "Slow" },
+                                            { &flymedium, "flymedium", QRect(31, 104, 113, 17), "Medium" },
+                                            { &Flyfast, "Flyfast", QRect(31, 144, 113, 17), "Fast" },
+                                        });
     flymedium->setChecked(true);
     GroupBox1 = groupBox(confpan, "GroupBox1", QRect(20, 352, 185, 155), "Spider");
     spiderbox = place<QCheckBox>(GroupBox1, "spiderbox", QRect(12, 66, 165, 25));
     spiderbox->setText("Sleeping");
     showSpiderBoxLook(spiderbox);
     GroupBox2 = groupBox(confpan, "GroupBox2", QRect(20, 204, 185, 133), "Sounds");
-    sounds = radio(GroupBox2, "sounds", QRect(12, 44, 145, 17), "sounds On");
-    RadioButton1 = radio(GroupBox2, "RadioButton1", QRect(12, 88, 145, 17), "sounds Off");
-    radioGroup(GroupBox2, { sounds, RadioButton1 });
+    radioButtons(GroupBox2, {
+                                { &sounds, "sounds", QRect(12, 44, 145, 17), "sounds On" },
+                                { &RadioButton1, "RadioButton1", QRect(12, 88, 145, 17), "sounds Off" },
+                            });
     GroupBox7 = groupBox(confpan, "GroupBox7", QRect(216, 24, 185, 164), "Play Computer");
     playcomp = place<QCheckBox>(GroupBox7, "playcomp", QRect(16, 72, 97, 25));
     playcomp->setText("Play");
     GroupBox8 = groupBox(confpan, "GroupBox8", QRect(216, 204, 185, 303), "Races");
     racefix = place<TEdit>(GroupBox8, "racefix", QRect(16, 32, 49, 35));
     racefix->setReadOnly(true);
+    // The captions are the numbers of races a game may have.
+    QRadioButton** races[] = { &many1, &many2, &many3, &many4, &many5, &many6, &many7 };
     const char* raceNames[] = { "many1", "many2", "many3", "many4", "many5", "many6", "many7" };
     const int raceTops[] = { 80, 112, 144, 176, 208, 239, 267 };
-    QRadioButton** raceButtons[] = { &many1, &many2, &many3, &many4, &many5, &many6, &many7 };
+    QList<RadioRow> raceRows;
     for (int i = 0; i < 7; ++i)
-        *raceButtons[i] = radio(GroupBox8, raceNames[i], QRect(16, raceTops[i], 113, 17),
-                                QByteArray::number(kRaceChoices[i]).constData());
-    radioGroup(GroupBox8, { many1, many2, many3, many4, many5, many6, many7 });
+        raceRows.append(
+            { races[i], raceNames[i], QRect(16, raceTops[i], 113, 17), QString::number(kRaceChoices[i]) });
+    radioButtons(GroupBox8, raceRows);
     for (QWidget* w : std::initializer_list<QWidget*> { flyspeed, flyslow, flymedium, Flyfast, GroupBox1,
                                                         GroupBox2 })
         w->setFont(fonts::window());
