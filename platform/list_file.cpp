@@ -4,6 +4,7 @@
 #include "platform/folder_files.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -350,14 +351,6 @@ void loadListFile(const QString& path, const QString& displayName, QStringList& 
 
 namespace {
 
-ListTextReader textReader(QByteArray& text)
-{
-    return ListTextReader([&](QByteArrayView line) {
-        text += line;
-        text += "\r\n";
-    });
-}
-
 // Room for the whole text from the start, with some to spare for lines that
 // gain a CR: grown as it fills, a block of this size may be copied, and would
 // then take twice its size for a while.
@@ -367,13 +360,98 @@ void reserveFor(QByteArray& text, qint64 fileSize)
         text.reserve(qsizetype(std::min(fileSize + fileSize / 16 + 64, kMaxListFileBytes)));
 }
 
+// The list text a reader gives, held only from where it parts from `known`
+// (the text the game already holds): a file that still holds that text is
+// compared as it is read and never held beside it.
+class FileText {
+public:
+    explicit FileText(QByteArrayView known = {}) : known(known) {}
+
+    void sized(qint64 bytes) { fileSize = bytes; }
+
+    void add(QByteArrayView piece)
+    {
+        if (!parted) {
+            if (piece.size() <= known.size() - matched && known.sliced(matched, piece.size()) == piece) {
+                matched += piece.size();
+                return;
+            }
+            partFromKnown();
+        }
+        text += piece;
+    }
+
+    // True when what was read is `known`, all of it and nothing more.
+    bool isKnown() const { return !parted && matched == known.size(); }
+
+    QByteArray take()
+    {
+        partFromKnown();
+        return std::move(text);
+    }
+
+    void clear()
+    {
+        parted = true;
+        text.clear();
+    }
+
+private:
+    void partFromKnown()
+    {
+        if (parted)
+            return;
+        parted = true;
+        reserveFor(text, fileSize);
+        text.append(known.first(matched));
+    }
+
+    QByteArrayView known;
+    qsizetype matched = 0;
+    bool parted = false;
+    qint64 fileSize = 0;
+    QByteArray text;
+};
+
+ListTextReader textReader(FileText& text)
+{
+    return ListTextReader([&](QByteArrayView line) {
+        text.add(line);
+        text.add("\r\n");
+    });
+}
+
+// A save that keeps what others wrote: in the folder's turn, the file's
+// current content is read into a FileText against `known`, and the text
+// `merged` makes of it replaces the file. A file that could not be read
+// whole is kept aside first.
+void mergeInTurn(const QString& path, const QString& displayName, QByteArrayView known,
+                 const std::function<QByteArray(FileText& content)>& merged)
+{
+    saveInTurn(path, displayName, [&](int folderFd, const std::string& name, const GameError& cannotCreate) {
+        FileText content(known);
+        ListTextReader reader = textReader(content);
+        OldListFile old = OldListFile::KeepAside;
+        try {
+            if (readList(folderFd, name, reader, cannotCreate, [&](qint64 size) { content.sized(size); })
+                != ListRead::CutShort)
+                old = OldListFile::Replace;
+        } catch (const GameError&) {
+            content.clear(); // nothing of it could be read: all of it is kept aside
+        }
+        replaceList(folderFd, name, old, merged(content), cannotCreate);
+    });
+}
+
 } // namespace
 
 void loadListFileText(const QString& path, const QString& displayName, QByteArray& text)
 {
-    text.clear();
-    ListTextReader reader = textReader(text);
-    loadList(path, displayName, reader, [&](qint64 size) { reserveFor(text, size); });
+    FileText content;
+    ListTextReader reader = textReader(content);
+    // What was read is kept when the reading throws too (a NUL cut it short).
+    const auto keep = qScopeGuard([&] { text = content.take(); });
+    loadList(path, displayName, reader, [&](qint64 size) { content.sized(size); });
 }
 
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items, OldListFile old)
@@ -386,18 +464,24 @@ void saveListFile(const QString& path, const QString& displayName, const QString
 void mergeIntoListFile(const QString& path, const QString& displayName,
                        const std::function<void(QByteArray& text)>& merge)
 {
-    saveInTurn(path, displayName, [&](int folderFd, const std::string& name, const GameError& cannotCreate) {
-        QByteArray text;
-        ListTextReader reader = textReader(text);
-        OldListFile old = OldListFile::KeepAside;
-        try {
-            if (readList(folderFd, name, reader, cannotCreate, [&](qint64 size) { reserveFor(text, size); })
-                != ListRead::CutShort)
-                old = OldListFile::Replace;
-        } catch (const GameError&) {
-            text.clear(); // nothing of it could be read: all of it is kept aside
-        }
+    mergeInTurn(path, displayName, {}, [&](FileText& content) {
+        QByteArray text = content.take();
         merge(text);
-        replaceList(folderFd, name, old, text, cannotCreate);
+        return text;
     });
+}
+
+void appendToListFile(const QString& path, const QString& displayName, QByteArray& list, qsizetype knownBytes)
+{
+    QByteArray saved;
+    mergeInTurn(path, displayName, QByteArrayView(list).first(knownBytes), [&](FileText& content) {
+        if (content.isKnown()) {
+            saved = list; // shared, not copied
+        } else {
+            saved = content.take();
+            saved += QByteArrayView(list).sliced(knownBytes);
+        }
+        return saved;
+    });
+    list = std::move(saved);
 }

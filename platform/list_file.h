@@ -71,3 +71,11 @@ void saveListFile(const QString& path, const QString& displayName, const QString
 // that could not be read whole is kept aside first.
 void mergeIntoListFile(const QString& path, const QString& displayName,
                        const std::function<void(QByteArray& text)>& merge);
+
+// A save that adds the lines of `list` past its first `knownBytes` (the
+// file's text as this run last read or wrote it) to what the file holds
+// now: in one turn, the file's current content followed by them replaces
+// the file, and `list` becomes that text. When the file still holds just
+// those first bytes, `list` is written as it is, and the file's text is
+// never held beside it. On failure `list` is left as it was.
+void appendToListFile(const QString& path, const QString& displayName, QByteArray& list, qsizetype knownBytes);

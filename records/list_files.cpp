@@ -128,14 +128,10 @@ void TMainForm::loadNamesList()
 void TMainForm::saveGamesList()
 {
     listgames->loadIfPending(); // which sets gamesInFile
-    const QByteArray recorded = listgames->text().sliced(gamesInFile);
     runGuarded(sys.dialogs, [&] {
-        QByteArray saved;
-        mergeIntoListFile(QDir(sys.workingFolder).filePath(kGamesFile), kGamesFile, [&](QByteArray& text) {
-            text += recorded;
-            saved = text;
-        });
-        listgames->setText(std::move(saved));
+        QByteArray list = listgames->text();
+        appendToListFile(QDir(sys.workingFolder).filePath(kGamesFile), kGamesFile, list, gamesInFile);
+        listgames->setText(std::move(list));
         gamesInFile = listgames->text().size();
     });
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/sysmacros.h>
@@ -479,3 +480,60 @@ TEST(ListFileOnFullDisk, KeepsTheOldListWholeAndSaysSo)
 }
 
 } // namespace
+
+// A save that adds this run's games: the file's games as they are at the
+// save, then this run's; when the file still holds what this run read, the
+// list is written as it is, without a second copy of it.
+struct AppendCase {
+    const char* what;
+    std::optional<QByteArray> fileAtSave; // none: missing
+    QByteArray saved;
+    bool keptAside = false;
+    bool listShared = false;
+};
+
+void PrintTo(const AppendCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class AppendToList : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(AppendToList, FileGamesThenThisRunsOnes)
+{
+    const AppendCase& c = GetParam();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("flies.pkg");
+    const QByteArray read = "A\r\nB\r\n";
+    QByteArray list = read + "mine\r\n";
+    if (c.fileAtSave)
+        writeFile(path, *c.fileAtSave);
+    const char* before = list.constData();
+    appendToListFile(path, "flies.pkg", list, read.size());
+    EXPECT_EQ(readFile(path), c.saved) << c.what;
+    EXPECT_EQ(list, c.saved) << c.what;
+    EXPECT_EQ(list.constData() == before, c.listShared) << c.what;
+    EXPECT_EQ(QFileInfo::exists(dir.filePath("flies.pkg.bak")), c.keptAside) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AppendToList, ::testing::Values(
+    AppendCase { "unchanged", "A\r\nB\r\n", "A\r\nB\r\nmine\r\n", false, true },
+    AppendCase { "unchanged, LF breaks", "A\nB", "A\r\nB\r\nmine\r\n", false, true },
+    AppendCase { "another game added one", "A\r\nB\r\nC\r\n", "A\r\nB\r\nC\r\nmine\r\n" },
+    AppendCase { "cut to its first line", "A\r\n", "A\r\nmine\r\n" },
+    AppendCase { "a line changed", "A\r\nX\r\n", "A\r\nX\r\nmine\r\n" },
+    AppendCase { "emptied", "", "mine\r\n" },
+    AppendCase { "missing", std::nullopt, "mine\r\n" },
+    AppendCase { "cut short by a NUL after what was read", QByteArray("A\r\nB\r\n\0C\r\n", 10),
+                 "A\r\nB\r\nmine\r\n", true, true },
+    AppendCase { "cut short by a NUL inside it", QByteArray("A\r\n\0B\r\n", 7), "A\r\nmine\r\n", true }
+));
+
+// On a failed save the list stays as it was.
+TEST_F(ListFile, AppendThatCannotBeSavedLeavesTheList)
+{
+    QByteArray list = "A\r\nmine\r\n";
+    EXPECT_EQ(errorOf([&] { appendToListFile(path("gone/flies.pkg"), "flies.pkg", list, 3); }),
+              "Cannot create file flies.pkg");
+    EXPECT_EQ(list, "A\r\nmine\r\n");
+}
