@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,31 @@ QStringList pickedNames(const QStringList& before, const QStringList& now)
     while (inOrderFrom > 0 && rankOf(inOrderFrom - 1) < rankOf(inOrderFrom))
         --inOrderFrom;
     return now.first(inOrderFrom);
+}
+
+// True when the box holds just the names of `listText` in its order, and
+// no name twice: the merge then leaves any file as it is (nothing stored,
+// deleted or picked), so no string for each name need be made. Names are
+// told apart by their hashes; a hash twice only takes the full merge.
+bool holdsNamesOnce(const QComboBox* box, const QByteArray& listText)
+{
+    std::vector<size_t> hashes;
+    hashes.reserve(std::size_t(box->count()));
+    qsizetype start = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const qsizetype end = listText.indexOf("\r\n", start);
+        if (end < 0)
+            return false;
+        const QString name = listLineText(QByteArrayView(listText).sliced(start, end - start));
+        if (name != box->itemText(i))
+            return false;
+        hashes.push_back(qHash(name));
+        start = end + 2;
+    }
+    if (start != listText.size())
+        return false;
+    std::sort(hashes.begin(), hashes.end());
+    return std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
 }
 
 QByteArray lineOf(const QString& name)
@@ -138,9 +164,14 @@ void TMainForm::saveGamesList()
 
 void TMainForm::saveNamesList()
 {
+    const QString path = QDir(sys.workingFolder).filePath(kNamesFile);
+    if (holdsNamesOnce(Names, namesInFile)) {
+        runGuarded(sys.dialogs, [&] { mergeIntoListFile(path, kNamesFile, [](QByteArray&) {}); });
+        return;
+    }
     const QStringList names = itemsOf(Names);
     runGuarded(sys.dialogs, [&] {
-        mergeIntoListFile(QDir(sys.workingFolder).filePath(kNamesFile), kNamesFile,
+        mergeIntoListFile(path, kNamesFile,
                           [&](QByteArray& text) { text = mergedNames(text, parseListText(namesInFile), names); });
         namesInFile = formatListText(names);
     });

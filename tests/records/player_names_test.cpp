@@ -2,6 +2,7 @@
 #include "common/fake_platform.h"
 #include "qstring_printer.h"
 
+#include "platform/list_file.h"
 #include "records/list_files.h"
 #include "records/player_names.h"
 #include "window/components/shape_control.h"
@@ -317,5 +318,44 @@ TEST_F(Names, DeleteInTheOpenListRemovesTheHighlightedName)
     form.reset();
     EXPECT_EQ(readFile(fake.workFile("flies.pgk")), "ANNE\r\n");
 }
+
+// A run that leaves the names as it found them saves what the merge makes
+// of the file as it is at close: another game's changes stay, and a name the
+// list holds twice takes the merge's own rules.
+struct UntouchedCase {
+    const char* what;
+    QByteArray atStart, atClose;
+};
+
+void PrintTo(const UntouchedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class UntouchedNames : public testing::TestWithParam<UntouchedCase> {};
+
+TEST_P(UntouchedNames, SaveAtCloseIsTheMergeOfTheFile)
+{
+    const UntouchedCase& c = GetParam();
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pgk"), c.atStart);
+    auto form = fake.makeShownForm();
+    writeFile(fake.workFile("flies.pgk"), c.atClose);
+    form.reset();
+    const QStringList names = parseListText(c.atStart);
+    QByteArray closeText;
+    loadListFileText(fake.workFile("flies.pgk"), "flies.pgk", closeText);
+    EXPECT_EQ(readFile(fake.workFile("flies.pgk")), mergedNames(closeText, names, names)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UntouchedNames, testing::Values(
+    UntouchedCase { "no other game", "ANNE\r\nBEN\r\n", "ANNE\r\nBEN\r\n" },
+    UntouchedCase { "another game stored one", "ANNE\r\nBEN\r\n", "ANNE\r\nBEN\r\nCARL\r\n" },
+    UntouchedCase { "another game deleted one", "ANNE\r\nBEN\r\n", "BEN\r\n" },
+    UntouchedCase { "LF breaks and a Latin-1 line", "ANNE\nM\xFCller", "ANNE\nM\xFCller" },
+    UntouchedCase { "a name twice", "ANNE\r\nANNE\r\nBEN\r\nANNE\r\n", "ANNE\r\nANNE\r\nBEN\r\nANNE\r\n" },
+    UntouchedCase { "one name as UTF-8 and as Latin-1", "M\xC3\xBCller\r\nM\xFCller\r\nBEN\r\n",
+                    "M\xC3\xBCller\r\nM\xFCller\r\nBEN\r\n" }
+));
 
 } // namespace
