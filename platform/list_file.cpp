@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr qsizetype kChunkBytes = qsizetype(1) << 20;
+constexpr QByteArrayView kCrLf = "\r\n";
 // How long a save waits for another game's save in the same folder.
 constexpr auto kLockWait = std::chrono::seconds(5);
 constexpr int kKeptAsideNames = 9; // <name>.bak, .bak2 .. .bak9
@@ -53,17 +55,25 @@ public:
             chunk = chunk.first(nul);
             ended = true;
         }
+        // Each break is found by memchr, the next CR and the next LF kept
+        // apart, so that a file without one of them is still read in one pass.
         qsizetype start = 0;
-        for (qsizetype i = 0; i < chunk.size() && !tooLarge(); ++i) {
-            const char c = chunk[i];
-            if (c != '\r' && c != '\n')
-                continue;
+        qsizetype cr = next(chunk, '\r', 0);
+        qsizetype lf = next(chunk, '\n', 0);
+        while (!tooLarge()) {
+            qsizetype i = std::min(cr, lf);
+            if (i == chunk.size())
+                break;
             endLine(chunk.sliced(start, i - start));
-            if (c == '\r' && i + 1 < chunk.size() && chunk[i + 1] == '\n')
+            if (i == cr && i + 1 < chunk.size() && chunk[i + 1] == '\n')
                 ++i;
-            else if (c == '\r' && i + 1 == chunk.size())
+            else if (i == cr && i + 1 == chunk.size())
                 afterCr = true; // its LF, if any, starts the next chunk
             start = i + 1;
+            if (cr < start)
+                cr = next(chunk, '\r', start);
+            if (lf < start)
+                lf = next(chunk, '\n', start);
         }
         partial.append(chunk.sliced(start));
         return !ended && !tooLarge();
@@ -79,6 +89,13 @@ public:
     bool tooLarge() const { return textBytes + partial.size() > kMaxListFileBytes; }
 
 private:
+    // The first `c` of `chunk` from `from` on, or the chunk's size.
+    static qsizetype next(QByteArrayView chunk, char c, qsizetype from)
+    {
+        const void* found = std::memchr(chunk.data() + from, c, std::size_t(chunk.size() - from));
+        return found ? static_cast<const char*>(found) - chunk.data() : chunk.size();
+    }
+
     void endLine(QByteArrayView rest)
     {
         textBytes += partial.size() + rest.size() + 2;
@@ -325,6 +342,19 @@ QString listLineText(QByteArrayView line)
     return QString::fromLatin1(line.data(), line.size());
 }
 
+qsizetype listLineEnd(QByteArrayView text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        const void* lf = std::memchr(text.data() + at, '\n', std::size_t(text.size() - at));
+        if (!lf)
+            return -1;
+        at = static_cast<const char*>(lf) - text.data();
+        if (at > from && text[at - 1] == '\r')
+            return at - 1;
+    }
+    return -1;
+}
+
 QStringList parseListText(const QByteArray& bytes)
 {
     QStringList items;
@@ -369,16 +399,24 @@ public:
 
     void sized(qint64 bytes) { fileSize = bytes; }
 
-    void add(QByteArrayView piece)
+    // One line, without its break; it is held ended by CR LF.
+    void addLine(QByteArrayView line)
     {
+        const qsizetype size = line.size() + kCrLf.size();
         if (!parted) {
-            if (piece.size() <= known.size() - matched && known.sliced(matched, piece.size()) == piece) {
-                matched += piece.size();
+            if (size <= known.size() - matched && known.sliced(matched, line.size()) == line
+                && known.sliced(matched + line.size(), kCrLf.size()) == kCrLf) {
+                matched += size;
                 return;
             }
             partFromKnown();
         }
-        text += piece;
+        // One copy for the line and its break: a long list has millions.
+        const qsizetype at = text.size();
+        text.resize(at + size);
+        char* out = text.data() + at;
+        std::memcpy(out, line.data(), std::size_t(line.size()));
+        std::memcpy(out + line.size(), kCrLf.data(), std::size_t(kCrLf.size()));
     }
 
     // True when what was read is `known`, all of it and nothing more.
@@ -415,10 +453,7 @@ private:
 
 ListTextReader textReader(FileText& text)
 {
-    return ListTextReader([&](QByteArrayView line) {
-        text.add(line);
-        text.add("\r\n");
-    });
+    return ListTextReader([&](QByteArrayView line) { text.addLine(line); });
 }
 
 // A save that keeps what others wrote: in the folder's turn, the file's

@@ -14,6 +14,9 @@
 QStringList parseListText(const QByteArray& bytes);
 // One line's text (without its break), as parseListText reads it.
 QString listLineText(QByteArrayView line);
+// Where the line of list text (each line ended by CR LF) that begins at
+// `from` ends: the place of its CR LF, or -1 when none follows.
+qsizetype listLineEnd(QByteArrayView text, qsizetype from);
 // Every item is written in UTF-8 and ended by CR LF, without NUL characters,
 // which the file cannot hold.
 QByteArray formatListText(const QStringList& items);

@@ -73,7 +73,7 @@ bool holdsNamesOnce(const QComboBox* box, const QByteArray& listText)
     hashes.reserve(std::size_t(box->count()));
     qsizetype start = 0;
     for (int i = 0; i < box->count(); ++i) {
-        const qsizetype end = listText.indexOf("\r\n", start);
+        const qsizetype end = listLineEnd(listText, start);
         if (end < 0)
             return false;
         const QString name = listLineText(QByteArrayView(listText).sliced(start, end - start));

@@ -21,7 +21,7 @@ StoredNamesModel::StoredNamesModel(QByteArray listText, QObject* parent)
         text += kLineEnd;
     for (qsizetype start = 0; start < text.size();) {
         starts.append(start);
-        start = text.indexOf(kLineEnd, start) + kLineEnd.size();
+        start = listLineEnd(text, start) + kLineEnd.size();
     }
 }
 
@@ -37,7 +37,7 @@ QVariant StoredNamesModel::data(const QModelIndex& index, int role) const
     const qsizetype start = starts[index.row()];
     if (start == kNoName)
         return QString();
-    return listLineText(QByteArrayView(text).sliced(start, text.indexOf(kLineEnd, start) - start));
+    return listLineText(QByteArrayView(text).sliced(start, listLineEnd(text, start) - start));
 }
 
 bool StoredNamesModel::setData(const QModelIndex& index, const QVariant& value, int role)
