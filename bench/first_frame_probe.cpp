@@ -93,6 +93,9 @@ private:
                       "frame app_ns=%lld app_rss_kb=%lld frame_ns=%lld frame_cpu_ns=%lld frame_peak_kb=%lld", appNs,
                       appRssKb, frameNs, cpuNs, statusKb("VmHWM"));
         report(line);
+        // From here on the probe watches only the controls it waits for, so
+        // that the game's later events pay nothing for it.
+        qApp->removeEventFilter(this);
         QTimer::singleShot(kSettleMs, this, [this] { settled(); });
     }
 
@@ -120,6 +123,7 @@ private:
         if (!envNumber("TOLLIVANE_BENCH_OPEN_GAMES") || !list || !games)
             return race();
         gamesPanel = list->viewport();
+        gamesPanel->installEventFilter(this);
         gamesOpening.start();
         games->click();
     }
@@ -130,6 +134,7 @@ private:
         std::snprintf(line, sizeof line, "games games_open_ns=%lld", gamesOpening.nsecsElapsed());
         report(line);
         gamesOpening.invalidate();
+        gamesPanel->removeEventFilter(this);
         button("showres")->click(); // closed again, so that a race sees the wall
         QTimer::singleShot(0, this, [this] { race(); });
     }
@@ -140,6 +145,9 @@ private:
         if (racesLeft <= 0 || !button("starter"))
             return QCoreApplication::quit();
         racesRun = 0;
+        button("starter")->installEventFilter(this);
+        if (QAbstractButton* reset = button("reset"))
+            reset->installEventFilter(this);
         report("racing");
         button("starter")->click();
     }
