@@ -11,6 +11,8 @@ namespace {
 
 // Big enough that a long list is read in few calls.
 constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
+// The least a read asks for, should a file grow while it is read.
+constexpr std::size_t kLeastPieceBytes = std::size_t(4) << 10;
 
 char lowerAscii(char c)
 {
@@ -73,7 +75,10 @@ bool readRegularFileAt(int folderFd, const std::string& name, std::size_t maxByt
         throw FileReadError(name);
     if (sized)
         sized(std::size_t(info.st_size));
-    std::string buffer(std::min(maxBytes + 1, kPieceBytes), '\0');
+    // No bigger than the file needs: the buffer is filled with zeros, all of
+    // it in memory, and an empty list would cost a whole piece.
+    const std::size_t fits = std::max(std::size_t(info.st_size) + 1, kLeastPieceBytes);
+    std::string buffer(std::min({ maxBytes + 1, kPieceBytes, fits }), '\0');
     std::size_t total = 0;
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer.data(), buffer.size());
