@@ -160,6 +160,8 @@ void addStoredNamesRows(Table& table, const ChildFigures& runs)
 {
     const auto& withNames = runs.namesStarted[1];
     const auto& emptyLists = runs.namesStarted[0];
+    if (withNames.empty())
+        return; // --list-runs 0
     addCompared(table,
                 format("Stored names, a list of %d (%.1f MB): start-up, X server's side; reference: empty lists",
                        kStoredNames, runs.namesListMb),
@@ -218,6 +220,8 @@ void addGamesListRows(Table& table, const ChildFigures& runs)
     const auto& emptyList = runs.listed[0];
     const auto& million = runs.listed[1];
     const auto& longLine = runs.listed[2];
+    if (million.empty())
+        return; // --list-runs 0
     addCompared(table,
                 format("Games list of a million lines (%.0f MB): start-up, X server's side; reference: empty list",
                        runs.millionListMb),
