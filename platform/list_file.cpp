@@ -92,6 +92,8 @@ private:
     // The first `c` of `chunk` from `from` on, or the chunk's size.
     static qsizetype next(QByteArrayView chunk, char c, qsizetype from)
     {
+        if (from >= chunk.size())
+            return chunk.size(); // an empty chunk may have no data at all
         const void* found = std::memchr(chunk.data() + from, c, std::size_t(chunk.size() - from));
         return found ? static_cast<const char*>(found) - chunk.data() : chunk.size();
     }
@@ -415,7 +417,8 @@ public:
         const qsizetype at = text.size();
         text.resize(at + size);
         char* out = text.data() + at;
-        std::memcpy(out, line.data(), std::size_t(line.size()));
+        if (!line.isEmpty()) // an empty line may have no data at all
+            std::memcpy(out, line.data(), std::size_t(line.size()));
         std::memcpy(out + line.size(), kCrLf.data(), std::size_t(kCrLf.size()));
     }
 
