@@ -41,6 +41,7 @@ TEST_P(ParseList, LinesBecomeItems)
 
 INSTANTIATE_TEST_SUITE_P(Files, ParseList, ::testing::Values(
     ParseCase { "empty file", "", {} },
+    ParseCase { "no data at all", QByteArray::fromRawData(nullptr, 0), {} },
     ParseCase { "CR LF", "one\r\ntwo\r\n", { "one", "two" } },
     ParseCase { "LF", "one\ntwo\n", { "one", "two" } },
     ParseCase { "CR", "one\rtwo\r", { "one", "two" } },
