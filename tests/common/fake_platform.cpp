@@ -34,3 +34,9 @@ QByteArray readFile(const QString& path)
         return {};
     return file.readAll();
 }
+
+void FakePlatform::writeEmptyLists() const
+{
+    writeFile(workFile("flies.pkg"), {});
+    writeFile(workFile("flies.pgk"), {});
+}

@@ -61,6 +61,8 @@ struct FakePlatform {
     Platform platform() { return Platform { clock, sound, dialogs, work.path(), settings.path() }; }
     QString workFile(const QString& name) const { return work.filePath(name); }
     QString settingsFile(const QString& name) const { return settings.filePath(name); }
+    // Both list files present and empty, so that start-up reports nothing.
+    void writeEmptyLists() const;
     std::unique_ptr<TMainForm> makeForm() { return std::make_unique<TMainForm>(platform()); }
     // Creates the window and runs its first showing, as the message loop does.
     std::unique_ptr<TMainForm> makeShownForm();

@@ -14,8 +14,7 @@ class ShownWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        writeFile(fake.workFile("flies.pkg"), {});
-        writeFile(fake.workFile("flies.pgk"), {});
+        fake.writeEmptyLists();
         form = fake.makeShownForm();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -21,8 +21,7 @@ class StateLayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        writeFile(fake.workFile("flies.pkg"), {});
-        writeFile(fake.workFile("flies.pgk"), {});
+        fake.writeEmptyLists();
         form = fake.makeForm();
         ASSERT_FALSE(form->isVisible());
     }

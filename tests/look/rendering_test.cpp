@@ -32,8 +32,7 @@ int threadsAlive()
 TEST(Drawing, TheWindowAndARaceStartNoThread)
 {
     FakePlatform fake;
-    writeFile(fake.workFile("flies.pkg"), {});
-    writeFile(fake.workFile("flies.pgk"), {});
+    fake.writeEmptyLists();
     const int before = threadsAlive();
     const auto form = fake.makeShownForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
