@@ -101,9 +101,8 @@ int32_t GameState::wins(int fly) const
 
 void GameState::setWins(int fly, int32_t wins)
 {
-    TAlignEdit* counters[] = { nullptr, f.ed1, f.ed2, f.ed3, f.ed4, f.ed5, f.ed6 };
     f.flywins[fly] = wins;
-    counters[fly]->setText(numberCaption(wins));
+    f.flyCounters[fly]->setText(numberCaption(wins));
 }
 
 std::optional<int> GameState::winner() const

@@ -16,7 +16,8 @@ enum class Player { One, Two };
 inline constexpr std::array<int, 7> kRaceChoices { 10, 20, 30, 40, 50, 75, kMaxRaces };
 
 // The game's state, typed, over the window: its controls, with the form's
-// points and win counts beside them, stay the only place that holds it. Each
+// race counter, points and win counts beside them, stay the only place that
+// holds it; a setter writes the field and its caption together. Each
 // caption that carries state is parsed here and written here, and nowhere
 // else. A GameState keeps nothing of its own, so one is made wherever it is
 // needed; the window need not be shown.

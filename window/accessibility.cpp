@@ -589,9 +589,8 @@ void makeAccessible(TMainForm& form)
 {
     form.P1edit->setAccessibleName(QStringLiteral("Player1 Name"));
     form.P2edit->setAccessibleName(QStringLiteral("Player2 Name"));
-    const std::array<TAlignEdit*, 6> counters { form.ed1, form.ed2, form.ed3, form.ed4, form.ed5, form.ed6 };
     for (int fly = 1; fly <= 6; ++fly)
-        counters[fly - 1]->setAccessibleName(QStringLiteral("Fly %1 wins").arg(fly));
+        form.flyCounters[fly]->setAccessibleName(QStringLiteral("Fly %1 wins").arg(fly));
     form.helper->setAccessibleName(QStringLiteral("Help"));
     form.listgames->setAccessibleName(QStringLiteral("Games Played"));
     // The arrows' captions are a lone "S": their hint says what they do, and

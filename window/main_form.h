@@ -78,6 +78,7 @@ public:
     std::array<TGradLabel*, 6> namelabs {};
     std::array<TGradLabel*, 6> racelabs {};
     std::array<int32_t, 7> flywins {}; // [1..6] used
+    std::array<TAlignEdit*, 7> flyCounters {}; // [1..6]: ed1..ed6, where flywins are shown
     QString topname;
     QString swapname;
     int32_t topscore = 0;

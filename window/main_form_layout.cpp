@@ -414,7 +414,7 @@ void TMainForm::createCommandBar(QWidget* form)
     const char* counterNames[] = { "ed1", "ed2", "ed3", "ed4", "ed5", "ed6" };
     TAlignEdit** counters[] = { &ed1, &ed2, &ed3, &ed4, &ed5, &ed6 };
     for (int i = 0; i < 6; ++i)
-        *counters[i] = counterBox(Panel2, counterNames[i], 172 + 56 * i);
+        flyCounters[i + 1] = *counters[i] = counterBox(Panel2, counterNames[i], 172 + 56 * i);
     Names = place<QComboBox>(Panel2, "Names", QRect(480, 8, 126, 30));
     Names->setEditable(true);
     Names->setInsertPolicy(QComboBox::NoInsert);
