@@ -10,10 +10,6 @@
 // that another build or an installed copy left on the machine, and an
 // installed tree can be moved as a whole. The board folder is not found
 // here: it is the one machine-wide folder the build was configured with.
-// The drum roll, played from its file in one of the data folders, not from
-// the embedded cues.
-inline const QString kDrumRollFile = QStringLiteral("drumroll.wav");
-
 class InstallLayout {
 public:
     static InstallLayout ofRunningProgram();
@@ -32,3 +28,7 @@ private:
 
     QString programFolder;
 };
+
+// The drum roll, played from its file in one of the data folders, not from
+// the embedded cues.
+inline const QString kDrumRollFile = QStringLiteral("drumroll.wav");

@@ -65,8 +65,9 @@ QStringList pickedNames(const QStringList& before, const QStringList& now)
 
 // True when the box holds just the names of `listText` in its order, and
 // no name twice: the merge then leaves any file as it is (nothing stored,
-// deleted or picked), so no string for each name need be made. Names are
-// told apart by their hashes; a hash twice only takes the full merge.
+// deleted or picked), so the save needs no list of the names, no set of
+// them and no new text. Names are told apart by their hashes; a hash twice
+// only takes the full merge.
 bool holdsNamesOnce(const QComboBox* box, const QByteArray& listText)
 {
     std::vector<size_t> hashes;
