@@ -94,6 +94,15 @@ void GameState::setName(Player player, const QString& name)
     (player == Player::One ? f.P1edit : f.P2edit)->setText(name);
 }
 
+std::optional<Player> GameState::leader() const
+{
+    const int32_t first = points(Player::One);
+    const int32_t second = points(Player::Two);
+    if (first == second)
+        return std::nullopt;
+    return first > second ? Player::One : Player::Two;
+}
+
 int32_t GameState::wins(int fly) const
 {
     return f.flywins[fly];

@@ -43,6 +43,8 @@ public:
     // A player's points: the form's number, shown in the player's label.
     int32_t points(Player player) const;
     void setPoints(Player player, int32_t points);
+    // The player with strictly more points; none in a drawn game.
+    std::optional<Player> leader() const;
     // The fly a player backs, as the name bar shows it: 1..6, or 0 before the
     // first choice.
     int fly(Player player) const;

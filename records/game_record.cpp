@@ -41,12 +41,10 @@ void playDrumRoll(TMainForm& f)
 void enterBetterScore(TMainForm& f)
 {
     const GameState state(f);
-    const int32_t first = state.points(Player::One);
-    const int32_t second = state.points(Player::Two);
-    const bool firstWins = first > second;
-    if (first == second || !isEligible(state.boardLine(kBoardLines).score, firstWins ? first : second))
+    const std::optional<Player> leader = state.leader();
+    if (!leader || !isEligible(state.boardLine(kBoardLines).score, state.points(*leader)))
         return;
-    if (firstWins) {
+    if (*leader == Player::One) {
         f.EnterTopScore();
         playDrumRoll(f);
     } else {
@@ -59,12 +57,11 @@ void enterBetterScore(TMainForm& f)
 bool recordGame(TMainForm& f)
 {
     const GameState state(f);
-    const int32_t first = state.points(Player::One);
-    const int32_t second = state.points(Player::Two);
-    if (first == second)
+    const std::optional<Player> leader = state.leader();
+    if (!leader)
         return false;
     const QString date = QLocale::system().toString(f.platform().clock.localDate(), QLocale::ShortFormat);
-    f.listgames->addItem(gameRecordLine(state, first > second ? Player::One : Player::Two, date));
+    f.listgames->addItem(gameRecordLine(state, *leader, date));
     return true;
 }
 

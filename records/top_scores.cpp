@@ -30,12 +30,9 @@ void TMainForm::LoadTopScores()
 void TMainForm::EnterTopScore()
 {
     const GameState state(*this);
-    const int32_t first = state.points(Player::One);
-    const int32_t second = state.points(Player::Two);
-    if (first != second) {
-        const Player better = first > second ? Player::One : Player::Two;
-        topscore = state.points(better);
-        topname = state.name(better);
+    if (const std::optional<Player> better = state.leader()) {
+        topscore = state.points(*better);
+        topname = state.name(*better);
     }
     try {
         enterScoreOnBoard(sys.boardWriter, sys.settingsFolder,
