@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -26,20 +28,34 @@ constexpr int kReportTimeoutMs = 120000;
     throw std::runtime_error(program + ": " + why);
 }
 
-// CPU of every thread of `pid`, living or ended, as the kernel counts it.
-double processCpuMs(pid_t pid)
+// The CPU time each living thread of `pid` has run, in nanoseconds, by its
+// id, as the scheduler counts it (/proc/<pid>/task/<tid>/schedstat). The
+// kernel's utime and stime come in whole clock ticks and are sampled at
+// them, too coarse for a race that runs a fraction of a millisecond every
+// 35 ms.
+std::map<std::string, long long> threadCpuNs(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t end = text.rfind(')'); // the command name may hold blanks
-    if (end == std::string::npos)
-        return 0;
-    unsigned long long utime = 0, stime = 0;
-    // After the name: state, then fields 4 to 13, then utime and stime (14, 15).
-    if (std::sscanf(text.c_str() + end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
-                    &stime) != 2)
-        return 0;
-    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    std::map<std::string, long long> cpu;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long ns = 0;
+        if (schedstat >> ns)
+            cpu[task.path().filename().string()] = ns;
+    }
+    return cpu;
+}
+
+// The CPU every thread ran between the two readings; a thread begun
+// meanwhile counts whole.
+double cpuMsBetween(const std::map<std::string, long long>& before, const std::map<std::string, long long>& after)
+{
+    long long ns = 0;
+    for (const auto& [thread, total] : after) {
+        const auto earlier = before.find(thread);
+        ns += total - (earlier == before.end() ? 0 : earlier->second);
+    }
+    return double(ns) / 1e6;
 }
 
 long long field(const std::string& line, const char* name)
@@ -83,12 +99,12 @@ private:
             run.gamesOpenMs = double(field(text, "games_open_ns")) / 1e6;
         } else if (kind == "racing") {
             racingNs = nowNs(CLOCK_MONOTONIC);
-            racingCpuMs = processCpuMs(pid);
+            racingCpu = threadCpuNs(pid);
         } else if (kind == "exit") {
             run.peakMb = double(field(text, "peak_kb")) / 1024;
         } else if (kind == "raced") {
             run.racingMs = double(nowNs(CLOCK_MONOTONIC) - racingNs) / 1e6;
-            run.racingCpuMs = processCpuMs(pid) - racingCpuMs;
+            run.racingCpuMs = cpuMsBetween(racingCpu, threadCpuNs(pid));
             run.races = int(field(text, "races"));
         }
     }
@@ -99,7 +115,7 @@ private:
     std::string pending;
     bool sawFrame = false;
     long long racingNs = 0;
-    double racingCpuMs = 0;
+    std::map<std::string, long long> racingCpu;
 };
 
 // Reads the child's output until it closes it, handling the X server's
