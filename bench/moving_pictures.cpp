@@ -1,6 +1,8 @@
 // The floor of a race: six 57 x 77 pictures moved up an opaque 896 x 539
-// wall at the race timer's pace, as carefully as Qt Widgets allow. One
-// widget of the game's client size paints the wall and the pictures itself;
+// wall as the game's flies climb it (from where Reset leaves them to the
+// winning line, each tick a step below the medium speed's), at the race
+// timer's pace, as carefully as Qt Widgets allow. One widget of the game's
+// client size paints the wall and the pictures itself;
 // each tick marks the one strip each picture left and entered, and each
 // rectangle repainted is one clip, under which the wall is a plain copy and
 // a picture one blend. The wall and the picture are made once, at the
@@ -30,11 +32,13 @@
 
 namespace {
 
-constexpr int kTickMs = 35;   // the game's race timer
-constexpr int kMeanStep = 10; // pixels a picture climbs per tick, on average: a race of about 1.5 s
+constexpr int kTickMs = 35; // the game's race timer
 constexpr QSize kClient(geometry::kClientWidth, geometry::kClientHeight);
 constexpr QRect kWall(0, geometry::kWallTop, geometry::kClientWidth, geometry::kWallHeight);
 constexpr QSize kPicture(57, 77);
+// Where the game's race layer lies: the wall and above it, not the bottom bar
+// that hides the lower part of a fly at the start.
+constexpr QRect kRaceArea(0, 0, geometry::kClientWidth, geometry::kWallTop + geometry::kWallHeight);
 
 QSize devicePixels(QSize size, qreal ratio)
 {
@@ -110,9 +114,9 @@ private:
     void toStart()
     {
         for (std::size_t i = 0; i < places.size(); ++i) {
-            update(QRect(places[i], kPicture));
-            places[i] = QPoint(geometry::kFlyColumns[i + 1], kWall.bottom() + 1 - kPicture.height());
-            update(QRect(places[i], kPicture));
+            update(QRect(places[i], kPicture) & kRaceArea);
+            places[i] = QPoint(geometry::kFlyColumns[i + 1], geometry::kFlyStartTop);
+            update(QRect(places[i], kPicture) & kRaceArea);
         }
     }
 
@@ -121,9 +125,9 @@ private:
         bool won = false;
         for (QPoint& at : places) {
             const QRect left(at, kPicture);
-            at.ry() -= int(QRandomGenerator::global()->bounded(2 * kMeanStep + 1));
-            update(left | QRect(at, kPicture)); // one strip
-            won = won || at.y() <= kWall.top();
+            at.ry() -= int(QRandomGenerator::global()->bounded(flySteps::kMedium));
+            update((left | QRect(at, kPicture)) & kRaceArea); // one strip
+            won = won || at.y() < geometry::kWinningLine;
         }
         if (!won)
             return;
