@@ -77,6 +77,14 @@ void CachedDrawing::paint(QWidget& control, const Look& look, const QString& loo
           lookName);
 }
 
+void paintDrawnOnce(QWidget& control, const CachedDrawing::Draw& draw)
+{
+    if (control.size().isEmpty())
+        return;
+    QPainter painter(&control);
+    drawPixmapByRect(painter, QPoint(0, 0), CachedDrawing::drawn(control.size(), control.devicePixelRatioF(), draw));
+}
+
 void CachedDrawing::clear()
 {
     pixmap = QPixmap();

@@ -52,6 +52,12 @@ private:
     QString drawnLook;
 };
 
+// A control's look drawn for one paint onto a transparent pixmap of its
+// size and pixel ratio, copied as a kept drawing is, and let go: the same
+// pixels, for a control that nothing moves past, which repaints only when
+// its look changes and so would draw a kept drawing again anyway.
+void paintDrawnOnce(QWidget& control, const CachedDrawing::Draw& draw);
+
 // A cached drawing that controls which look alike share (the six flies):
 // `look` names everything that shapes the drawing but its size and pixel
 // ratio. The drawing lives while a control keeps it; call clear() when the

@@ -148,11 +148,6 @@ QRect TCaptionBar::textRect() const
     return QRect(left, 0, minimiseButton->x() - margin - left, height());
 }
 
-QString TCaptionBar::lookName() const
-{
-    return QStringLiteral("%1|%2|%3").arg(window()->isActiveWindow()).arg(font().key(), window()->windowTitle());
-}
-
 CachedDrawing::Draw TCaptionBar::currentLook() const
 {
     const bool active = window()->isActiveWindow();
@@ -171,7 +166,7 @@ CachedDrawing::Draw TCaptionBar::currentLook() const
 
 void TCaptionBar::paintEvent(QPaintEvent*)
 {
-    drawing.paint(*this, [this] { return currentLook(); }, lookName());
+    paintDrawnOnce(*this, currentLook());
 }
 
 void TCaptionBar::resizeEvent(QResizeEvent*)

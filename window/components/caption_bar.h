@@ -48,9 +48,7 @@ private:
     void buildSystemMenu();
     void openSystemMenu(const QPoint& globalPos);
     QRect textRect() const;
-    // Everything the bar's drawing shows, by name and as a drawing that
-    // holds copies of all it uses.
-    QString lookName() const;
+    // The bar as it looks now: a drawing that holds copies of all it uses.
     CachedDrawing::Draw currentLook() const;
 
     QAbstractButton* icon;
@@ -61,5 +59,4 @@ private:
     bool dragging = false;
     QPoint pressPos;    // where the left button went down, in global pixels
     QPoint windowStart; // the window's position at that moment
-    CachedDrawing drawing;
 };

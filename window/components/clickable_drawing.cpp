@@ -1,28 +1,15 @@
 #include "window/components/clickable_drawing.h"
 
 #include <QMouseEvent>
-#include <QRegion>
 
 ClickableDrawing::ClickableDrawing(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void ClickableDrawing::redraw()
-{
-    drawing.clear();
-    update();
-}
-
-void ClickableDrawing::redraw(const QRegion& changed)
-{
-    drawing.clear();
-    update(changed);
-}
-
 void ClickableDrawing::paintEvent(QPaintEvent*)
 {
-    drawing.paint(*this, [this] { return currentLook(); });
+    paintDrawnOnce(*this, currentLook());
 }
 
 void ClickableDrawing::mousePressEvent(QMouseEvent* event)

@@ -4,13 +4,11 @@
 
 #include <QWidget>
 
-class QRegion;
-
-// A custom control drawn whole from a cached drawing of its look, on no
-// background of its own, and clicked with the mouse as the game expects: a
-// press and a release of the left button inside the control is one click;
-// the second press of a double click is the double click, and its release
-// is no second click.
+// A custom control drawn whole at each paint from a drawing of its look
+// (paintDrawnOnce()), on no background of its own, and clicked with the
+// mouse as the game expects: a press and a release of the left button
+// inside the control is one click; the second press of a double click is
+// the double click, and its release is no second click.
 class ClickableDrawing : public QWidget {
     Q_OBJECT
 public:
@@ -23,10 +21,6 @@ signals:
 protected:
     // The control as it looks now: a drawing that holds copies of all it uses.
     virtual CachedDrawing::Draw currentLook() const = 0;
-    // The look has changed: the control is drawn again, all of it or only
-    // where it changed.
-    void redraw();
-    void redraw(const QRegion& changed);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,5 +29,4 @@ protected:
 
 private:
     bool pressed = false;
-    CachedDrawing drawing;
 };

@@ -29,19 +29,19 @@ void TGradLabel::setCaption(const QString& caption)
     setAccessibleName(caption);
     // Only where the letters were and are: an overlapping neighbour is not
     // painted again, nor the bar beneath the rest of the label.
-    redraw(shown ? QRegion(before) | drawnArea() : QRegion());
+    update(shown ? QRegion(before) | drawnArea() : QRegion());
 }
 
 void TGradLabel::setFontColor(const QColor& color)
 {
     textColor = color;
-    redraw();
+    update();
 }
 
 void TGradLabel::setShadow(bool on)
 {
     shadowOn = on;
-    redraw();
+    update();
 }
 
 int TGradLabel::drawnWidth() const
@@ -69,7 +69,7 @@ QRect TGradLabel::drawnArea() const
 void TGradLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        redraw();
+        update();
     ClickableDrawing::changeEvent(event);
 }
 

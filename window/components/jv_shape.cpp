@@ -29,6 +29,7 @@ void TjvShape::setPenColor(const QColor& color)
 void TjvShape::redraw()
 {
     drawing.clear();
+    keptColumn = QPixmap();
     update();
 }
 
@@ -51,19 +52,35 @@ QLinearGradient diagonalGradient(const QRectF& r)
 
 } // namespace
 
-void TjvShape::drawShape(QPainter& p) const
+void TjvShape::fillGradient(QPainter& p, const QRectF& r) const
 {
-    const QRectF r = rect();
     QLinearGradient g = direction == Direction::Vertical ? QLinearGradient(r.topLeft(), r.bottomLeft())
                                                          : diagonalGradient(r);
     g.setColorAt(0, first);
     g.setColorAt(1, second);
     p.fillRect(r, g);
-    drawBevel(p, rect(), 1, pen, pen);
 }
 
 void TjvShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    drawing.paint(p, QPoint(0, 0), size(), devicePixelRatioF(), [this](QPainter& cp) { drawShape(cp); });
+    const qreal ratio = devicePixelRatioF();
+    // Every column of an upright gradient is the same. On a screen whose
+    // pixel ratio is whole, one column is kept, device pixel for device
+    // pixel as the whole shape would be, and stretched across under the
+    // solid outline; at any other ratio the shape's edges fall inside device
+    // pixels, and the shape is kept whole.
+    if (direction == Direction::Vertical && ratio == std::floor(ratio)) {
+        const QSize column(1, height());
+        if (keptColumn.devicePixelRatio() != ratio || keptColumn.size() != devicePixels(column, ratio))
+            keptColumn = CachedDrawing::drawn(column, ratio,
+                                              [&](QPainter& cp) { fillGradient(cp, QRect(QPoint(0, 0), column)); });
+        p.drawPixmap(rect(), keptColumn);
+        drawBevel(p, rect(), 1, pen, pen);
+        return;
+    }
+    drawing.paint(p, QPoint(0, 0), size(), ratio, [this](QPainter& cp) {
+        fillGradient(cp, rect());
+        drawBevel(cp, rect(), 1, pen, pen);
+    });
 }

@@ -23,11 +23,12 @@ protected:
 
 private:
     void redraw();
-    void drawShape(QPainter& painter) const;
+    void fillGradient(QPainter& painter, const QRectF& area) const;
 
     QColor first = Qt::black;
     QColor second = Qt::gray;
     QColor pen = Qt::black;
     Direction direction = Direction::Vertical;
-    CachedDrawing drawing;
+    CachedDrawing drawing; // the whole shape (paintEvent() says when)
+    QPixmap keptColumn;    // else one column of its upright gradient
 };

@@ -9,26 +9,26 @@ TLMDShapeControl::TLMDShapeControl(Direction d, QWidget* parent) : ClickableDraw
 void TLMDShapeControl::setCaption(const QString& caption)
 {
     text = caption;
-    redraw();
+    update();
 }
 
 void TLMDShapeControl::setBrushColor(const QColor& color)
 {
     brush = color;
-    redraw();
+    update();
 }
 
 void TLMDShapeControl::setShadow(const QColor& color, int depth)
 {
     shadowColor = color;
     shadowDepth = depth;
-    redraw();
+    update();
 }
 
 void TLMDShapeControl::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        redraw();
+        update();
     ClickableDrawing::changeEvent(event);
 }
 
