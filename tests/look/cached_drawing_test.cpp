@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,42 @@ TEST(CachedDrawing, CopiedByRectangleAsWhole)
         const QImage whole = onto([&](QPainter& p) { p.drawPixmap(QPoint(20, 15), pixmap); });
         EXPECT_EQ(onto([&](QPainter& p) { drawPixmapByRect(p, QPoint(20, 15), pixmap); }), whole) << ratio;
     }
+}
+
+// A control drawn for one paint shows, over its background, what a kept
+// drawing of it shows. Smoothed letters laid in layers (an outline and the
+// caption over it) round otherwise when laid straight onto the background
+// than onto a transparent picture that is then copied.
+TEST(CachedDrawing, DrawnOnceShowsWhatAKeptDrawingShows)
+{
+    const CachedDrawing::Draw outlined = [font = gameFont(Face::ArialBlack, 19)](QPainter& p) {
+        const QString text = QStringLiteral("Winner");
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (const QPointF& at : { QPointF(4, 21), QPointF(3, 22), QPointF(2, 21), QPointF(3, 20) })
+            p.drawText(at, text);
+        p.setPen(QColor(255, 255, 160));
+        p.drawText(QPointF(3, 21), text);
+    };
+    class Control : public QWidget {
+    public:
+        explicit Control(CachedDrawing::Draw draw) : draw(std::move(draw)) {}
+        void paintEvent(QPaintEvent*) override { paintDrawnOnce(*this, draw); }
+        CachedDrawing::Draw draw;
+    };
+    const QColor background(0, 0, 128);
+    Control control(outlined);
+    control.resize(kSize);
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, background);
+    control.setPalette(palette);
+    QImage kept(kSize, QImage::Format_RGB32);
+    kept.fill(background);
+    QPainter p(&kept);
+    CachedDrawing drawing;
+    drawing.paint(p, QPoint(0, 0), kSize, 1, outlined);
+    p.end();
+    EXPECT_EQ(control.grab().toImage().convertToFormat(QImage::Format_RGB32), kept);
 }
 
 } // namespace
