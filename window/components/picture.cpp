@@ -9,7 +9,10 @@ QPixmap PictureSource::drawn(QSize size, qreal ratio) const
     return CachedDrawing::drawn(size, ratio, [&](QPainter& p) { draw(p, QRectF(QPointF(0, 0), size)); });
 }
 
-TImage::TImage(PictureLayer* layer) : QObject(layer), layer(*layer) {}
+TImage::TImage(PictureLayer* layer) : QObject(layer), layer(*layer)
+{
+    layer->add(this);
+}
 
 void TImage::setPicture(std::shared_ptr<const PictureSource> picture)
 {

@@ -46,14 +46,17 @@ void PictureLayer::carry(TLMDGraphicLabel* label)
     connect(label, &QObject::destroyed, this, [this, label] { carried.removeOne(label); });
 }
 
+void PictureLayer::add(const TImage* picture)
+{
+    pictures.append(picture);
+}
+
 void PictureLayer::paintEvent(QPaintEvent* event)
 {
-    QList<const TImage*> pictures;
-    for (const QObject* child : children()) {
-        const auto* picture = qobject_cast<const TImage*>(child);
+    QList<const TImage*> shown;
+    for (const TImage* picture : pictures)
         if (picture && !picture->isHidden() && event->region().intersects(picture->geometry()))
-            pictures.append(picture);
-    }
+            shown.append(picture);
     QList<std::pair<const TLMDGraphicLabel*, QRect>> labels;
     for (const TLMDGraphicLabel* label : carried) {
         const QRect place = label->geometry().translated(-pos()); // from the parent's coordinates to the layer's
@@ -65,12 +68,12 @@ void PictureLayer::paintEvent(QPaintEvent* event)
         // Clipped to one rectangle, every copy below is a plain blit.
         painter.setClipRect(strip);
         QRegion bare(strip);
-        for (const TImage* picture : pictures)
+        for (const TImage* picture : shown)
             if (picture->isOpaque())
                 bare -= picture->geometry();
         for (const QRect& rect : bare)
             painter.fillRect(rect, palette().window());
-        for (const TImage* picture : pictures)
+        for (const TImage* picture : shown)
             if (picture->geometry().intersects(strip))
                 picture->paint(painter);
         for (const auto& [label, place] : labels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class TImage;
@@ -18,10 +19,14 @@ public:
     // the layer alone, and a label that changes its look makes the layer
     // repaint where it lies.
     void carry(TLMDGraphicLabel* label);
+    // A picture control made on the layer; the layer paints its pictures in
+    // the order they were made.
+    void add(const TImage* picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QList<QPointer<const TImage>> pictures; // one deleted before the layer reads as null
     QList<const TLMDGraphicLabel*> carried;
 };
