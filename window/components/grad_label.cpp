@@ -2,7 +2,6 @@
 
 #include "window/components/colours.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QGlyphRun>
@@ -29,7 +28,8 @@ void TGradLabel::setCaption(const QString& caption)
     setAccessibleName(caption);
     // Only where the letters were and are: an overlapping neighbour is not
     // painted again, nor the bar beneath the rest of the label.
-    update(shown ? QRegion(before) | drawnArea() : QRegion());
+    if (shown)
+        update(QRegion(before) | drawnArea());
 }
 
 void TGradLabel::setFontColor(const QColor& color)
@@ -64,13 +64,6 @@ QRect TGradLabel::drawnArea() const
         .toAlignedRect()
         .adjusted(-kOutline, -kOutline, kOutline + shadow, kOutline + shadow)
         & rect();
-}
-
-void TGradLabel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        update();
-    ClickableDrawing::changeEvent(event);
 }
 
 CachedDrawing::Draw TGradLabel::currentLook() const

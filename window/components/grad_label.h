@@ -26,7 +26,6 @@ public:
 protected:
     CachedDrawing::Draw currentLook() const override;
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "window/components/shape_control.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -23,13 +22,6 @@ void TLMDShapeControl::setShadow(const QColor& color, int depth)
     shadowColor = color;
     shadowDepth = depth;
     update();
-}
-
-void TLMDShapeControl::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        update();
-    ClickableDrawing::changeEvent(event);
 }
 
 CachedDrawing::Draw TLMDShapeControl::currentLook() const

@@ -21,7 +21,6 @@ public:
 
 protected:
     CachedDrawing::Draw currentLook() const override;
-    void changeEvent(QEvent* event) override;
 
 private:
     Direction direction;
