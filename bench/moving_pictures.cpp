@@ -2,13 +2,12 @@
 // wall as the game's flies climb it (from where Reset leaves them to the
 // winning line, each tick a step below the medium speed's), at the race
 // timer's pace, as carefully as Qt Widgets allow. One widget of the game's
-// client size paints the wall and the pictures itself;
-// each tick marks the one strip each picture left and entered, and each
-// rectangle repainted is one clip, under which the wall is a plain copy and
-// a picture one blend. The wall and the picture are made once, at the
-// screen's pixel density, in the formats the backing store takes without a
-// conversion (opaque RGB32, premultiplied ARGB32). It reports as the probe
-// does:
+// client size paints the wall and the pictures itself; each tick marks the
+// one strip each picture left and entered, and each rectangle repainted is
+// one clip, under which the wall is a plain copy and a picture one blend.
+// The wall and the picture are made once, at the screen's pixel density, in
+// the formats the backing store takes without a conversion (opaque RGB32,
+// premultiplied ARGB32). It reports as the probe does:
 //
 //   bench: racing
 //   bench: raced races=<n>
