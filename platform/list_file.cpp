@@ -199,28 +199,65 @@ QStringList listsLeftBeside(int folderFd, const std::string& name)
     return left;
 }
 
-enum class ListRead { Missing, Whole, CutShort };
-
-// Reads the list `name` of an open folder into `reader`, as loadListFile
-// describes.
-ListRead readList(int folderFd, const std::string& name, ListTextReader& reader, const GameError& cannotOpen,
-                  const std::function<void(std::size_t)>& sized = {})
+GameError cannotOpenError(const QString& displayName)
 {
-    bool exists = false;
+    return GameError(QStringLiteral("Cannot open file %1").arg(displayName));
+}
+
+// Hands the pieces of the list `name` of an open folder to `piece` until it
+// returns false; false when there is no such file.
+bool readPieces(int folderFd, const std::string& name, const std::function<bool(QByteArrayView)>& piece,
+                const GameError& cannotOpen, const std::function<void(std::size_t)>& sized = {})
+{
     try {
-        exists = readRegularFileAt(
+        return readRegularFileAt(
             folderFd, name, std::size_t(kMaxListFileBytes),
-            [&](std::string_view piece) { return reader.feed(QByteArrayView(piece.data(), qsizetype(piece.size()))); },
+            [&](std::string_view bytes) { return piece(QByteArrayView(bytes.data(), qsizetype(bytes.size()))); },
             sized);
     } catch (const FileReadError&) {
         throw cannotOpen;
     }
+}
+
+// What a reader fed the whole text leaves: nothing to report, a text too
+// large to take (`cannotOpen`), or one cut short by a NUL.
+void endReading(ListTextReader& reader, const GameError& cannotOpen)
+{
     reader.finish();
     if (reader.tooLarge())
         throw cannotOpen;
-    if (!exists)
-        return ListRead::Missing;
-    return reader.cutShort() ? ListRead::CutShort : ListRead::Whole;
+    if (reader.cutShort())
+        throw ListCutShort(cannotOpen.message());
+}
+
+// Reads the list `name` of an open folder into `reader`, with the reports
+// loadListFile describes for what was read; false when there is no such file.
+bool readList(int folderFd, const std::string& name, ListTextReader& reader, const GameError& cannotOpen,
+              const std::function<void(std::size_t)>& sized = {})
+{
+    const bool exists = readPieces(
+        folderFd, name, [&](QByteArrayView piece) { return reader.feed(piece); }, cannotOpen, sized);
+    endReading(reader, cannotOpen);
+    return exists;
+}
+
+// Opens the folder of the list at `path` for `read`, which reads the list
+// from it and says whether it was there; a missing list is reported as
+// loadListFile describes.
+void readInFolder(const QString& path, const QString& displayName,
+                  const std::function<bool(int folderFd, const std::string& name, const GameError& cannotOpen)>& read)
+{
+    const GameError cannotOpen = cannotOpenError(displayName);
+    const ListPlace place = placeOf(path);
+    const UniqueFd folder = openFolder(place);
+    if (!folder.valid())
+        throw cannotOpen;
+    if (read(folder.get(), place.name, cannotOpen))
+        return;
+    if (const QStringList left = listsLeftBeside(folder.get(), place.name); !left.isEmpty())
+        throw GameError(QStringLiteral("%1. Lists kept by an earlier run: %2")
+                            .arg(cannotOpen.message(), left.join(QStringLiteral(", "))));
+    throw cannotOpen;
 }
 
 // Loads the list at `path` into `reader`, with the reports loadListFile
@@ -228,22 +265,9 @@ ListRead readList(int folderFd, const std::string& name, ListTextReader& reader,
 void loadList(const QString& path, const QString& displayName, ListTextReader& reader,
               const std::function<void(std::size_t)>& sized = {})
 {
-    const GameError cannotOpen(QStringLiteral("Cannot open file %1").arg(displayName));
-    const ListPlace place = placeOf(path);
-    const UniqueFd folder = openFolder(place);
-    if (!folder.valid())
-        throw cannotOpen;
-    switch (readList(folder.get(), place.name, reader, cannotOpen, sized)) {
-    case ListRead::Whole:
-        return;
-    case ListRead::CutShort:
-        throw ListCutShort(cannotOpen.message());
-    case ListRead::Missing:
-        if (const QStringList left = listsLeftBeside(folder.get(), place.name); !left.isEmpty())
-            throw GameError(QStringLiteral("%1. Lists kept by an earlier run: %2")
-                                .arg(cannotOpen.message(), left.join(QStringLiteral(", "))));
-        throw cannotOpen;
-    }
+    readInFolder(path, displayName, [&](int folderFd, const std::string& name, const GameError& cannotOpen) {
+        return readList(folderFd, name, reader, cannotOpen, sized);
+    });
 }
 
 // Takes the folder's lock, waiting for another game's save at most
@@ -471,9 +495,10 @@ void mergeInTurn(const QString& path, const QString& displayName, QByteArrayView
         ListTextReader reader = textReader(content);
         OldListFile old = OldListFile::KeepAside;
         try {
-            if (readList(folderFd, name, reader, cannotCreate, [&](qint64 size) { content.sized(size); })
-                != ListRead::CutShort)
-                old = OldListFile::Replace;
+            readList(folderFd, name, reader, cannotCreate, [&](qint64 size) { content.sized(size); });
+            old = OldListFile::Replace;
+        } catch (const ListCutShort&) {
+            // what came before the NUL is kept, and the whole file aside
         } catch (const GameError&) {
             content.clear(); // nothing of it could be read: all of it is kept aside
         }
@@ -490,6 +515,45 @@ void loadListFileText(const QString& path, const QString& displayName, QByteArra
     // What was read is kept when the reading throws too (a NUL cut it short).
     const auto keep = qScopeGuard([&] { text = content.take(); });
     loadList(path, displayName, reader, [&](qint64 size) { content.sized(size); });
+}
+
+void readListFile(const QString& path, const QString& displayName, QByteArray& bytes)
+{
+    readInFolder(path, displayName, [&](int folderFd, const std::string& name, const GameError& cannotOpen) {
+        return readPieces(
+            folderFd, name,
+            [&](QByteArrayView piece) {
+                bytes.append(piece);
+                return true;
+            },
+            cannotOpen, [&](std::size_t size) { bytes.reserve(qsizetype(size)); });
+    });
+}
+
+void listTextOf(const QByteArray& bytes, const QString& displayName, QByteArray& text)
+{
+    FileText content(bytes);
+    content.sized(bytes.size());
+    ListTextReader reader = textReader(content);
+    // Bytes that are list text already are taken as they are, not copied.
+    const auto keep = qScopeGuard([&] { text = content.isKnown() ? bytes : content.take(); });
+    reader.feed(bytes);
+    endReading(reader, cannotOpenError(displayName));
+}
+
+QStringList firstListItems(QByteArrayView bytes, qsizetype count)
+{
+    // Fed a little at a time, so that a long list is not taken apart past
+    // the items asked for.
+    constexpr qsizetype kStep = 256;
+    QStringList items;
+    ListTextReader reader([&](QByteArrayView line) { items.append(listLineText(line)); });
+    for (qsizetype at = 0; items.size() < count; at += kStep)
+        if (at >= bytes.size() || !reader.feed(bytes.sliced(at, std::min(kStep, bytes.size() - at)))) {
+            reader.finish();
+            break;
+        }
+    return items.first(std::min(count, items.size()));
 }
 
 void saveListFile(const QString& path, const QString& displayName, const QStringList& items, OldListFile old)

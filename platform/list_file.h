@@ -47,6 +47,17 @@ public:
 // UTF-8 is written back as it was read.
 void loadListFileText(const QString& path, const QString& displayName, QByteArray& text);
 
+// The same loading in two steps, so that a long list can be read at once and
+// taken apart later: readListFile reads the file's bytes as they are stored,
+// with the reports of loadListFile for a file that cannot be read;
+// listTextOf makes of them the list text loadListFileText gives, and throws
+// as it does for a text too large or cut short by a NUL.
+void readListFile(const QString& path, const QString& displayName, QByteArray& bytes);
+void listTextOf(const QByteArray& bytes, const QString& displayName, QByteArray& text);
+// The first `count` items of a file's bytes (fewer when it holds fewer), as
+// loading reads them, without taking the rest apart.
+QStringList firstListItems(QByteArrayView bytes, qsizetype count);
+
 // What saving does with the file it replaces.
 enum class OldListFile {
     Replace,   // its items were read whole: the new list takes its place

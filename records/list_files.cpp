@@ -25,10 +25,16 @@ const QString kNamesFile = QStringLiteral("flies.pgk");
 // that start-up never waits for it (a million games are some 66 MB).
 constexpr qint64 kGamesReadAtStartBytes = 1 << 20;
 
+// A names list longer than this is taken apart once the window is on
+// screen (some 5,000 names), so that start-up never waits for it.
+constexpr qint64 kNamesTakenApartAtStartBytes = 64 << 10;
+// The names the first frame shows from the list.
+constexpr qsizetype kNamesShownAtStart = 2;
+
 // Loads one list with `load`; a NUL that cut it short is no failure to
 // report: its start is kept, and the save keeps the file aside.
-template <typename Items>
-Items loadList(const Platform& sys, const QString& name, void (*load)(const QString&, const QString&, Items&))
+template <typename Items, typename Load>
+Items loadList(const Platform& sys, const QString& name, Load load)
 {
     Items items;
     runGuarded(sys.dialogs, [&] {
@@ -38,6 +44,15 @@ Items loadList(const Platform& sys, const QString& name, void (*load)(const QStr
         }
     });
     return items;
+}
+
+// The box shows the names of `listText`, its edit keeping what it shows.
+void showStoredNames(QComboBox* box, const QByteArray& listText)
+{
+    const QString shown = box->currentText();
+    box->setModel(new StoredNamesModel(listText, box)); // the box's own model goes
+    box->setCurrentIndex(-1);
+    box->setEditText(shown);
 }
 
 QStringList itemsOf(const QComboBox* box)
@@ -132,7 +147,7 @@ QByteArray mergedNames(const QByteArray& fileText, const QStringList& before, co
 void TMainForm::loadGamesList()
 {
     const auto read = [this] {
-        listgames->setText(loadList(sys, kGamesFile, &loadListFileText));
+        listgames->setText(loadList<QByteArray>(sys, kGamesFile, &loadListFileText));
         gamesInFile = listgames->text().size();
     };
     if (QFileInfo(QDir(sys.workingFolder).filePath(kGamesFile)).size() > kGamesReadAtStartBytes)
@@ -143,11 +158,28 @@ void TMainForm::loadGamesList()
 
 void TMainForm::loadNamesList()
 {
-    namesInFile = loadList(sys, kNamesFile, &loadListFileText);
-    const QString shown = Names->currentText();
-    Names->setModel(new StoredNamesModel(namesInFile, Names)); // the box's own model goes
-    Names->setCurrentIndex(-1);
-    Names->setEditText(shown);
+    const QString path = QDir(sys.workingFolder).filePath(kNamesFile);
+    if (QFileInfo(path).size() <= kNamesTakenApartAtStartBytes) {
+        namesInFile = loadList<QByteArray>(sys, kNamesFile, &loadListFileText);
+        showStoredNames(Names, namesInFile);
+        return;
+    }
+    // A long list is read once; until it is taken apart the box holds the
+    // names that start-up shows.
+    QByteArray stored = loadList<QByteArray>(sys, kNamesFile, &readListFile);
+    showStoredNames(Names, formatListText(firstListItems(stored, kNamesShownAtStart)));
+    pendingNames = [this, stored = std::move(stored)] {
+        namesInFile = loadList<QByteArray>(sys, kNamesFile, [&](const QString&, const QString& name, QByteArray& text) {
+            listTextOf(stored, name, text);
+        });
+        showStoredNames(Names, namesInFile);
+    };
+}
+
+void TMainForm::loadNamesIfPending()
+{
+    if (auto load = std::exchange(pendingNames, nullptr))
+        load();
 }
 
 // The file's games, then the ones this run recorded that it does not hold
@@ -165,6 +197,7 @@ void TMainForm::saveGamesList()
 
 void TMainForm::saveNamesList()
 {
+    loadNamesIfPending(); // which sets namesInFile
     const QString path = QDir(sys.workingFolder).filePath(kNamesFile);
     if (holdsNamesOnce(Names, namesInFile)) {
         runGuarded(sys.dialogs, [&] { mergeIntoListFile(path, kNamesFile, [](QByteArray&) {}); });

@@ -39,12 +39,14 @@ void TMainForm::showEvent(QShowEvent* event)
     }
 }
 
-// A long games list is read once the first frame is on screen.
+// A long games list is read, and a long names list taken apart, once the
+// first frame is on screen.
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     TVevarForm::paintEvent(event);
     if (!painted) {
         painted = true;
         QTimer::singleShot(0, listgames, &TGamesList::loadIfPending);
+        QTimer::singleShot(0, this, &TMainForm::loadNamesIfPending);
     }
 }

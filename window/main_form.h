@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -49,7 +50,8 @@ enum class Cue;
 //   core/sound_cues.cpp    PlayCue
 //   records/top_scores.cpp LoadTopScores, EnterTopScore
 //   records/game_record.cpp addthisClick
-//   records/list_files.cpp loadGamesList, loadNamesList, saveGamesList, saveNamesList
+//   records/list_files.cpp loadGamesList, loadNamesList, loadNamesIfPending,
+//                          saveGamesList, saveNamesList
 //   records/player_names.cpp P1editClick, P2editClick, P1editExit, P2editExit,
 //                          NamesClick, NamesKeyDown, L2Click, fillEmptyNameBoxes,
 //                          takeStoredName
@@ -143,6 +145,7 @@ public:
     void loadNamesList();
     void saveGamesList();
     void saveNamesList();
+    void loadNamesIfPending(); // a long names list is taken apart once the window is on screen
     void takeStoredName(); // Down in a name box picks the next stored name for it
 
     const Platform& platform() const { return sys; }
@@ -308,5 +311,6 @@ private:
     bool painted = false;
     qsizetype gamesInFile = 0; // the games list's text up to here is in its file
     QByteArray namesInFile;    // the stored names' list text as last loaded or saved: this run's changes differ from it
+    std::function<void()> pendingNames; // the taking apart of a long names list read at start-up
     bool boardReadFailureShown = false; // an unreadable board is reported once a run
 };

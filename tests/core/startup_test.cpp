@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSet>
+#include <QTest>
 #include <QRadioButton>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -450,6 +451,68 @@ TEST(ListsShared, NewFileOfASaveKilledMidwayIsClearedAwayByTheNextRun)
     EXPECT_EQ(QDir(fake.work.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "flies.pgk", "flies.pkg" }));
     EXPECT_TRUE(fake.dialogs.errors.isEmpty());
 }
+
+// A names list too long to take apart at start-up: the first frame shows
+// its first two names, the box gets all of them once the window is on
+// screen, and the list is written back as loading reads it, also by a run
+// closed before its window was ever shown.
+struct LongNamesCase {
+    const char* what;
+    QByteArray lineBreak;
+    QByteArray damage; // put in the middle of the list
+    int names;         // that the box gets
+};
+
+void PrintTo(const LongNamesCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class LongNamesList : public ::testing::TestWithParam<LongNamesCase> {};
+
+TEST_P(LongNamesList, ShowsItsFirstTwoNamesAtOnceAndKeepsEveryName)
+{
+    const LongNamesCase& c = GetParam();
+    constexpr int kNames = 10000;
+    QByteArray file;
+    for (int i = 0; i < kNames; ++i)
+        file += (i == kNames / 2 ? c.damage : QByteArray()) + "M\xDC" + QByteArray::number(10000 + i) + c.lineBreak;
+    QByteArray asLoaded;
+    try {
+        listTextOf(file, "flies.pgk", asLoaded);
+    } catch (const ListCutShort&) {
+    }
+    const QString first = QStringLiteral("MÜ10000");
+    const QString last = QStringLiteral("MÜ%1").arg(10000 + c.names - 1);
+    FakePlatform fake;
+    writeFile(fake.workFile("flies.pkg"), {});
+    for (bool shown : { false, true }) {
+        writeFile(fake.workFile("flies.pgk"), file);
+        QFile::remove(fake.workFile("flies.pgk.bak"));
+        {
+            const auto form = fake.makeForm();
+            EXPECT_EQ(form->Names->count(), 2) << "taken apart before the window was shown";
+            if (shown) {
+                form->show();
+                EXPECT_EQ(form->P1edit->text(), first);
+                EXPECT_EQ(form->P2edit->text(), QStringLiteral("MÜ10001"));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return form->Names->count() == c.names; }));
+                EXPECT_EQ(form->Names->itemText(c.names - 1), last);
+                EXPECT_EQ(form->Names->currentIndex(), -1);
+                EXPECT_EQ(form->Names->currentText(), "NameList");
+            }
+        }
+        EXPECT_TRUE(fake.dialogs.errors.isEmpty()) << "shown: " << shown;
+        EXPECT_EQ(readFile(fake.workFile("flies.pgk")), asLoaded) << "shown: " << shown;
+        EXPECT_EQ(readFile(fake.workFile("flies.pgk.bak")), c.damage.isEmpty() ? QByteArray() : file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LongNamesList, ::testing::Values(
+    LongNamesCase { "CR LF breaks", "\r\n", {}, 10000 },
+    LongNamesCase { "LF breaks", "\n", {}, 10000 },
+    LongNamesCase { "cut short by a NUL", "\r\n", QByteArray("\0", 1), 5000 }
+));
 
 INSTANTIATE_TEST_SUITE_P(Files, OneRunAsPlayer, ::testing::Values(
     RunCase { "all writable", 0777, 0666, 0666, {}, "old game\r\nnew game\r\n", "ANN\r\nBOB\r\n" },
