@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         addGamesListRows(table, runs);
         table.print();
         std::printf("\nCPU to the first frame is the probe's CLOCK_PROCESS_CPUTIME_ID (every thread); CPU of races is\n"
-                    "each thread's run time as the scheduler counts it, read from /proc/<pid>/task/*/schedstat;\n"
+                    "the process's CPU clock (every thread, living or ended, as the scheduler counts it), read from outside;\n"
                     "the display server's own work is not counted.\n");
         if (inProcess.boxesShown != 0)
             std::printf("Warning: the game showed %d boxes during the run.\n", inProcess.boxesShown);

@@ -7,9 +7,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -28,34 +25,15 @@ constexpr int kReportTimeoutMs = 120000;
     throw std::runtime_error(program + ": " + why);
 }
 
-// The CPU time each living thread of `pid` has run, in nanoseconds, by its
-// id, as the scheduler counts it (/proc/<pid>/task/<tid>/schedstat). The
+// The CPU of every thread of `pid`, living or ended, in nanoseconds, as
+// the scheduler counts it: the process's CPU clock, read from outside. The
 // kernel's utime and stime come in whole clock ticks and are sampled at
 // them, too coarse for a race that runs a fraction of a millisecond every
-// 35 ms.
-std::map<std::string, long long> threadCpuNs(pid_t pid)
+// 35 ms; a thread's own count goes with the thread.
+long long processCpuNs(pid_t pid)
 {
-    std::map<std::string, long long> cpu;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long ns = 0;
-        if (schedstat >> ns)
-            cpu[task.path().filename().string()] = ns;
-    }
-    return cpu;
-}
-
-// The CPU every thread ran between the two readings; a thread begun
-// meanwhile counts whole.
-double cpuMsBetween(const std::map<std::string, long long>& before, const std::map<std::string, long long>& after)
-{
-    long long ns = 0;
-    for (const auto& [thread, total] : after) {
-        const auto earlier = before.find(thread);
-        ns += total - (earlier == before.end() ? 0 : earlier->second);
-    }
-    return double(ns) / 1e6;
+    clockid_t clock {};
+    return clock_getcpuclockid(pid, &clock) == 0 ? nowNs(clock) : 0;
 }
 
 long long field(const std::string& line, const char* name)
@@ -99,12 +77,12 @@ private:
             run.gamesOpenMs = double(field(text, "games_open_ns")) / 1e6;
         } else if (kind == "racing") {
             racingNs = nowNs(CLOCK_MONOTONIC);
-            racingCpu = threadCpuNs(pid);
+            racingCpuNs = processCpuNs(pid);
         } else if (kind == "exit") {
             run.peakMb = double(field(text, "peak_kb")) / 1024;
         } else if (kind == "raced") {
             run.racingMs = double(nowNs(CLOCK_MONOTONIC) - racingNs) / 1e6;
-            run.racingCpuMs = cpuMsBetween(racingCpu, threadCpuNs(pid));
+            run.racingCpuMs = double(processCpuNs(pid) - racingCpuNs) / 1e6;
             run.races = int(field(text, "races"));
         }
     }
@@ -115,7 +93,7 @@ private:
     std::string pending;
     bool sawFrame = false;
     long long racingNs = 0;
-    std::map<std::string, long long> racingCpu;
+    long long racingCpuNs = 0;
 };
 
 // Reads the child's output until it closes it, handling the X server's

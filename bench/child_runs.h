@@ -27,7 +27,7 @@ struct ChildRun {
     int idleMs = 0;
     double gamesOpenMs = 0; // Games clicked to the list painted
     double racingMs = 0;    // wall time of the races
-    double racingCpuMs = 0; // CPU of every thread meanwhile, read from outside (/proc/<pid>/task/*/schedstat)
+    double racingCpuMs = 0; // CPU of every thread meanwhile, read from outside (the process's CPU clock)
     int races = 0;
 };
 

@@ -12,7 +12,7 @@
 struct Options {
     int runs = 11;        // start-ups of each program
     int raceRuns = 11;    // runs of races at the timer's pace, each program (fewer leave the medians noisy)
-    int listRuns = 5;     // start-ups with each games list
+    int listRuns = 11;    // start-ups with each names or games list (fewer leave the medians noisy)
     int races = 9;        // races in each such run (a game is 10: its end would show a box)
     int pacedRaces = 10;  // in-process, at the timer's pace, each way
     int lengthRaces = 1001; // per speed, for the race lengths
