@@ -10,7 +10,8 @@
 #
 # Needs root and a Debian mirror, as the package check does; exits 77
 # (skipped) with the reason where it cannot run. Works in
-# build-new-machine/ of the checkout, made anew each run; the logs stay there.
+# build-new-machine/ of the checkout: its new system is made anew each run and
+# removed at the end, and the logs stay there.
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=../scripts/strict.sh
 source "$root/scripts/strict.sh"
@@ -20,15 +21,15 @@ skip() {
 }
 # shellcheck source=new_system.sh
 source "$root/install/new_system.sh"
-check_new_system_can_be_made
+work="$root/build-new-machine"
+# Its new system with the Qt build packages and a build of the game: 2.8 GB.
+check_new_system_can_be_made "$work" 3500
 # shellcheck source=check_report.sh
 source "$root/install/check_report.sh"
 # shellcheck source=shared_board.sh
 source "$root/install/shared_board.sh"
 
-work="$root/build-new-machine"
-mkdir -p "$work"
-trap unmount_new_system EXIT
+trap remove_new_system EXIT
 make_new_system "$work/root" "$work/debootstrap.log"
 
 checkout=/home/newcomer/tollivane

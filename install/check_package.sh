@@ -9,7 +9,8 @@
 #
 # Needs root (debootstrap, chroot) and a Debian mirror, taken from this
 # machine's apt sources; exits 77 (skipped) with the reason where it cannot
-# run. Works in build-package/root of the checkout, made anew each run.
+# run. Works in build-package/ of the checkout: its new system is made anew
+# each run and removed at the end, and the logs stay there.
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=../scripts/strict.sh
 source "$root/scripts/strict.sh"
@@ -26,10 +27,10 @@ done
 
 # shellcheck source=new_system.sh
 source "$root/install/new_system.sh"
-check_new_system_can_be_made
-
 work="$root/build-package"
-mkdir -p "$work"
+# The package's build and its new system with the game installed: 1.2 GB.
+check_new_system_can_be_made "$work" 1500
+
 deb="${1:-}"
 if [ -z "$deb" ]; then
   echo "== bash scripts/package.sh (its output in $work/package.log)"
@@ -46,7 +47,7 @@ system="$work/root"
 xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  unmount_new_system
+  remove_new_system
 }
 trap cleanup EXIT
 
