@@ -64,11 +64,15 @@ remove_new_system() {
 make_new_system() {
   new_system="$1"
   local log="$2"
-  unmount_new_system
-  rm -rf --one-file-system "$new_system"
+  remove_new_system
   echo "== a new Debian 12 system from $new_system_mirror"
-  debootstrap --variant=minbase bookworm "$new_system" "$new_system_mirror" >"$log" 2>&1 ||
-    { tail -n 20 "$log"; echo "FAIL: debootstrap ($(free_megabytes "$new_system") MB left free on its disk)"; exit 1; }
+  if ! debootstrap --variant=minbase bookworm "$new_system" "$new_system_mirror" >"$log" 2>&1; then
+    tail -n 20 "$log"
+    # What the programs debootstrap ran said is in the new system's own log.
+    tail -n 20 "$new_system/debootstrap/debootstrap.log" 2>/dev/null || true
+    echo "FAIL: debootstrap ($(free_megabytes "$new_system") MB left free on its disk)"
+    exit 1
+  fi
   echo "$new_system_sources" >"$new_system/etc/apt/sources.list"
   mount -t proc proc "$new_system/proc"
   mount -t sysfs sysfs "$new_system/sys"
