@@ -22,7 +22,7 @@ skip() {
 # shellcheck source=new_system.sh
 source "$root/install/new_system.sh"
 work="$root/build-new-machine"
-# Its new system with the Qt build packages and a build of the game: 2.8 GB.
+# Its new system with the Qt build packages and a build of the game: about 2.4 GB.
 check_new_system_can_be_made "$work" 3500
 # shellcheck source=check_report.sh
 source "$root/install/check_report.sh"
